@@ -1,0 +1,14 @@
+#pragma once
+
+// The subcommands of filesplit-cli. Each takes its own arguments (argv[0] is the subcommand's
+// name) and returns the exit status: 0 done, 1 failed or aborted, 2 refused.
+namespace cli {
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitRefused = 2;
+
+int RunSplitCommand(int argc, char** argv);
+int RunJoinCommand(int argc, char** argv);
+
+}  // namespace cli

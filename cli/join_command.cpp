@@ -1,0 +1,101 @@
+#include <getopt.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "split/join_batch.h"
+
+namespace cli {
+
+namespace {
+
+// A join batch file lists every piece on one line; this holds millions of them.
+constexpr std::uint64_t kLargestJoinBatch = 64u << 20;
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "filesplit-cli: %s\n", message.c_str());
+  return kExitRefused;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "filesplit-cli: %s\n", message.c_str());
+  return kExitFailed;
+}
+
+// Why a title cannot name the output file inside the folder, or "" when it can.
+std::string TitleProblem(const std::string& title) {
+  if (title.empty()) return "the join file names no output file";
+  if (title == "." || title == "..") return "the output name \"" + title + "\" is not a file name";
+  if (title.find_first_of("/\\") != std::string::npos) {
+    return "the output name \"" + title + "\" holds a path separator";
+  }
+  return "";
+}
+
+void CopyPieces(const std::string& folder, const split::JoinPlan& plan, platform::File& output) {
+  for (const auto& name : plan.pieceNames) {
+    auto piece = platform::File::OpenForReading(folder + "/" + name);
+    platform::CopyRange(piece, 0, piece.Length(), output);
+  }
+  output.Close();
+}
+
+}  // namespace
+
+int RunJoinCommand(int argc, char** argv) {
+  static const option kOptions[] = {{"output", required_argument, nullptr, 'o'},
+                                    {nullptr, 0, nullptr, 0}};
+  std::string outputPath;
+  optind = 0;
+  for (int option; (option = ::getopt_long(argc, argv, "+", kOptions, nullptr)) != -1;) {
+    if (option != 'o') return Refuse("usage: join [--output FILE] FOLDER");
+    outputPath = optarg;
+  }
+  if (argc - optind != 1) return Refuse("usage: join [--output FILE] FOLDER");
+  const std::string folder = argv[optind];
+  const std::string batchPath = folder + "/" + split::kJoinBatchName;
+
+  split::JoinPlan plan;
+  try {
+    plan = split::ReadJoinBatch(platform::ReadWholeFile(batchPath, kLargestJoinBatch));
+  } catch (const platform::Error& error) {
+    return Refuse(error.description());
+  } catch (const split::NotAJoinBatch& error) {
+    return Refuse(batchPath + " is not a join file of this program: " + error.what());
+  }
+  if (outputPath.empty()) {
+    if (const auto problem = TitleProblem(plan.title); !problem.empty()) return Refuse(problem);
+    outputPath = folder + "/" + plan.title;
+  }
+  for (const auto& name : plan.pieceNames) {
+    if (!platform::IsOrdinaryFile(folder + "/" + name)) {
+      return Refuse("the piece " + folder + "/" + name + " is missing");
+    }
+  }
+
+  std::optional<platform::File> output;
+  try {
+    output.emplace(platform::File::CreateNew(outputPath));
+  } catch (const platform::Error& error) {
+    if (error.number() == platform::errors::kFileAlreadyExists) {
+      return Refuse(outputPath + " already exists; nothing was written");
+    }
+    return Fail(error.description());
+  }
+  try {
+    CopyPieces(folder, plan, *output);
+  } catch (const platform::Error& error) {
+    // A half-joined file under the source's name would pass for the real one.
+    ::unlink(outputPath.c_str());
+    return Fail(error.description());
+  }
+  std::printf("Joined %zu pieces into %s\n", plan.pieceNames.size(), outputPath.c_str());
+  return kExitDone;
+}
+
+}  // namespace cli

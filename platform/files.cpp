@@ -1,0 +1,206 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <utility>
+
+#include "platform/error.h"
+
+namespace platform {
+
+std::string FileNameOf(std::string_view path) {
+  const auto slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool IsOrdinaryFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const std::string name = FileNameOf(path);
+  return !name.empty() && name.front() != '.';
+}
+
+bool FolderExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void CreateFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0) return;
+  const int error = errno;
+  int number = error == ENOENT ? errors::kPathNotFound : 0;
+  // A plain file in the way: the classic "Path/File access error" of a folder creation.
+  if (error == EEXIST) number = errors::kPathFileAccessError;
+  if (number != 0) throw SystemError(number, error, "creating folder", path);
+  throw SystemError(error, "creating folder", path);
+}
+
+File File::OpenForReading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw SystemError(errno, "opening", path);
+  File file(fd, path);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw SystemError(errno, "opening", path);
+  if (!S_ISREG(info.st_mode)) {
+    throw Error(errors::kFileNotFound, ClassicErrorText(errors::kFileNotFound) + " (opening '" +
+                                           path + "': not an ordinary file)");
+  }
+  return file;
+}
+
+File File::CreateNew(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) throw SystemError(errno, "creating", path);
+  return File(fd, path);
+}
+
+File::File(File&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+File::~File() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::uint64_t File::Length() const {
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) throw SystemError(errno, "reading the length of", path_);
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
+void File::EnsureReaches(std::uint64_t end) const {
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) throw SystemError(errno, "reading", path_);
+  if (info.st_nlink == 0) {
+    throw Error(errors::kFileNotFound, ClassicErrorText(errors::kFileNotFound) + " (reading '" +
+                                           path_ + "': the file was removed)");
+  }
+  if (static_cast<std::uint64_t>(info.st_size) < end) {
+    throw Error(errors::kInputPastEndOfFile, ClassicErrorText(errors::kInputPastEndOfFile) +
+                                                 " (reading '" + path_ +
+                                                 "': the file became shorter)");
+  }
+}
+
+void File::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throw SystemError(errno, "writing", path_);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void File::Close() {
+  const int fd = std::exchange(fd_, -1);
+  // Linux releases the descriptor even when close fails, so it is never retried.
+  if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) throw SystemError(errno, "closing", path_);
+}
+
+namespace {
+
+// copy_file_range refuses some pairs of files (other file systems, older kernels, special
+// files); those fall back to plain reads and writes.
+bool KernelCopyUnsupported(int error) {
+  return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP ||
+         error == EBADF || error == ETXTBSY;
+}
+
+[[noreturn]] void ThrowSourceEnded(const File& source) {
+  throw Error(errors::kInputPastEndOfFile, ClassicErrorText(errors::kInputPastEndOfFile) +
+                                               " (reading '" + source.path() +
+                                               "': the file ended early)");
+}
+
+// Copies one block in the kernel. Returns false when the kernel cannot copy these files.
+bool KernelCopyBlock(const File& source, std::uint64_t& offset, std::uint64_t length,
+                     File& target) {
+  while (length > 0) {
+    auto from = static_cast<loff_t>(offset);
+    const ssize_t copied =
+        ::copy_file_range(source.descriptor(), &from, target.descriptor(), nullptr, length, 0);
+    if (copied < 0) {
+      if (errno == EINTR) continue;
+      if (KernelCopyUnsupported(errno)) return false;
+      throw SystemError(errno, "copying '" + source.path() + "' to", target.path());
+    }
+    if (copied == 0) ThrowSourceEnded(source);
+    offset += static_cast<std::uint64_t>(copied);
+    length -= static_cast<std::uint64_t>(copied);
+  }
+  return true;
+}
+
+void BufferedCopyBlock(const File& source, std::uint64_t& offset, std::uint64_t length,
+                       File& target, char* buffer) {
+  while (length > 0) {
+    const ssize_t got = ::pread(source.descriptor(), buffer, length, static_cast<off_t>(offset));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw SystemError(errno, "reading", source.path());
+    }
+    if (got == 0) ThrowSourceEnded(source);
+    target.Write(std::string_view(buffer, static_cast<std::size_t>(got)));
+    offset += static_cast<std::uint64_t>(got);
+    length -= static_cast<std::uint64_t>(got);
+  }
+}
+
+}  // namespace
+
+void CopyRange(const File& source, std::uint64_t offset, std::uint64_t length, File& target,
+               const std::function<void(std::uint64_t copied)>& betweenBlocks) {
+  bool kernelCopy = true;
+  std::unique_ptr<char[]> buffer;
+  std::uint64_t copied = 0;
+  while (copied < length) {
+    const std::uint64_t block = std::min(kCopyBlockSize, length - copied);
+    std::uint64_t position = offset + copied;
+    if (kernelCopy) kernelCopy = KernelCopyBlock(source, position, block, target);
+    if (!kernelCopy) {
+      if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(kCopyBlockSize);
+      BufferedCopyBlock(source, position, block - (position - offset - copied), target,
+                        buffer.get());
+    }
+    copied += block;
+    if (copied < length && betweenBlocks) betweenBlocks(copied);
+  }
+}
+
+std::string ReadWholeFile(const std::string& path, std::uint64_t sizeLimit) {
+  const auto file = File::OpenForReading(path);
+  const std::uint64_t length = file.Length();
+  if (length > sizeLimit) {
+    throw Error(errors::kPathFileAccessError, ClassicErrorText(errors::kPathFileAccessError) +
+                                                  " (reading '" + path + "': larger than " +
+                                                  std::to_string(sizeLimit) + " bytes)");
+  }
+  std::string bytes(length, '\0');
+  std::uint64_t offset = 0;
+  while (offset < length) {
+    const ssize_t got = ::pread(file.descriptor(), bytes.data() + offset, length - offset,
+                                static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw SystemError(errno, "reading", path);
+    if (got == 0) ThrowSourceEnded(file);
+    offset += static_cast<std::uint64_t>(got);
+  }
+  return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// File services of the platform: the directory search, folders, and binary files opened by the
+// split job. Every failure is raised as platform::Error naming the file and the system's reason.
+namespace platform {
+
+// The directory search for an ordinary file: true for a regular file (a symbolic link to one
+// counts) whose name does not start with "."; folders, dot files, devices, FIFOs and sockets are
+// not found. Never opens the path, so a FIFO cannot hang the caller.
+bool IsOrdinaryFile(const std::string& path);
+
+// True when `path` names a folder (a symbolic link to one counts); a plain file does not.
+bool FolderExists(const std::string& path);
+
+// Creates one folder; its parent must exist.
+void CreateFolder(const std::string& path);
+
+// An open file descriptor, closed when the object goes away.
+class File {
+ public:
+  // Opens an existing regular file read-only. Never blocks on a FIFO: anything but a regular file
+  // is refused as not found.
+  static File OpenForReading(const std::string& path);
+  // Creates a new file for writing; an existing file of that name is never overwritten.
+  static File CreateNew(const std::string& path);
+
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+
+  const std::string& path() const { return path_; }
+  bool is_open() const { return fd_ >= 0; }
+  int descriptor() const { return fd_; }
+
+  std::uint64_t Length() const;
+  // Raises an error when the file was removed since it was opened or no longer reaches `end`
+  // bytes, so that nothing is read from a file that is going away.
+  void EnsureReaches(std::uint64_t end) const;
+  // Writes all of `bytes` at the current position.
+  void Write(std::string_view bytes);
+  // Closes the file, reporting a failure that only shows at close (a full disk over NFS).
+  void Close();
+
+ private:
+  File(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  int fd_ = -1;
+  std::string path_;
+};
+
+// Piece copies go in blocks of this size, so memory stays bounded and the caller can keep its
+// windows live between blocks.
+inline constexpr std::uint64_t kCopyBlockSize = 4u << 20;
+
+// Copies `length` bytes starting at `offset` of `source` to the current position of `target`,
+// in-kernel where the file systems allow it and through one bounded buffer otherwise. Calls
+// `betweenBlocks` with the bytes copied so far after every block but the last. A source that
+// ends early raises "Input past end of file"; nothing is ever padded.
+void CopyRange(const File& source, std::uint64_t offset, std::uint64_t length, File& target,
+               const std::function<void(std::uint64_t copied)>& betweenBlocks = {});
+
+// All bytes of a small file; a file longer than `sizeLimit` is refused with an error.
+std::string ReadWholeFile(const std::string& path, std::uint64_t sizeLimit);
+
+// The last component of a path ("a.zip" of "/x/a.zip").
+std::string FileNameOf(std::string_view path);
+
+}  // namespace platform

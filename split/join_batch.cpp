@@ -1,0 +1,131 @@
+#include "split/join_batch.h"
+
+#include <cstdio>
+
+#include "platform/code_page_936.h"
+#include "platform/files.h"
+
+namespace split {
+
+namespace {
+
+constexpr std::string_view kCommandStart = "Copy/b ";
+constexpr std::string_view kFirstPiece = "SplitFile";
+constexpr std::string_view kFurtherPiece = " + SplitFile";
+constexpr std::string_view kTitleStart = "  \"";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kLastLine = "Exit";
+
+bool MustBeReplaced(std::string_view character) {
+  if (character.size() != 1) {
+    // C1 control characters, U+0080 to U+009F.
+    return character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
+           static_cast<unsigned char>(character[1]) < 0xA0;
+  }
+  const auto c = static_cast<unsigned char>(character[0]);
+  return c < 0x20 || c == 0x7F ||
+         std::string_view("\"\\/:*?<>|").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string PieceNumberText(std::int64_t number) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%03lld", static_cast<long long>(number));
+  return text;
+}
+
+std::string PieceName(std::int64_t number) {
+  return std::string(kFirstPiece) + "." + PieceNumberText(number);
+}
+
+std::string BatchTitle(std::string_view sourceTitle) {
+  std::string title;
+  std::string_view rest = sourceTitle;
+  while (const auto character = platform::NextUtf8Character(rest)) {
+    if (character->bytes == "%") {
+      title += "%%";
+      continue;
+    }
+    const auto encoded = character->valid && !MustBeReplaced(character->bytes)
+                             ? platform::Utf8ToCp936(character->bytes)
+                             : std::nullopt;
+    title += encoded ? *encoded : "_";
+  }
+  return title;
+}
+
+std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle) {
+  std::string command(kCommandStart);
+  for (std::int64_t piece = 1; piece <= pieceCount; ++piece) {
+    command += command == kCommandStart ? kFirstPiece : kFurtherPiece;
+    command += "." + PieceNumberText(piece);
+  }
+  command += kTitleStart;
+  command += BatchTitle(sourceTitle);
+  command += "\"";
+  command += kLineEnd;
+  command += kLastLine;
+  return command;
+}
+
+void WriteJoinBatch(const std::string& folder, std::string_view joinCommand) {
+  auto batch = platform::File::CreateNew(folder + "/" + kJoinBatchName);
+  batch.Write(std::string(joinCommand) + std::string(kLineEnd));
+  batch.Close();
+}
+
+namespace {
+
+std::string UndoubledPercent(std::string_view title) {
+  std::string plain;
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    if (title[i] == '%') {
+      if (i + 1 >= title.size() || title[i + 1] != '%') {
+        throw NotAJoinBatch("the title holds a single \"%\"");
+      }
+      ++i;
+    }
+    plain += title[i];
+  }
+  return plain;
+}
+
+}  // namespace
+
+JoinPlan ReadJoinBatch(std::string_view bytes) {
+  const std::string closing =
+      std::string(kLineEnd) + std::string(kLastLine) + std::string(kLineEnd);
+  const auto firstLineEnd = bytes.find(kLineEnd);
+  if (firstLineEnd == std::string_view::npos || bytes.substr(firstLineEnd) != closing) {
+    throw NotAJoinBatch("it is not two lines ending in \"Exit\"");
+  }
+  std::string_view line = bytes.substr(0, firstLineEnd);
+  if (!line.starts_with(kCommandStart)) throw NotAJoinBatch("it does not start with \"Copy/b \"");
+  line.remove_prefix(kCommandStart.size());
+
+  JoinPlan plan;
+  while (plan.pieceNames.empty() || !line.starts_with(kTitleStart)) {
+    const std::string expected =
+        (plan.pieceNames.empty() ? std::string(kFirstPiece) : std::string(kFurtherPiece)) + "." +
+        PieceNumberText(static_cast<std::int64_t>(plan.pieceNames.size()) + 1);
+    if (!line.starts_with(expected)) {
+      throw NotAJoinBatch("piece " +
+                          PieceNumberText(static_cast<std::int64_t>(plan.pieceNames.size()) + 1) +
+                          " is not where it belongs in the piece list");
+    }
+    line.remove_prefix(expected.size());
+    plan.pieceNames.push_back(PieceName(static_cast<std::int64_t>(plan.pieceNames.size()) + 1));
+  }
+  line.remove_prefix(kTitleStart.size());
+  if (line.empty() || line.back() != '"' ||
+      line.substr(0, line.size() - 1).find('"') != std::string_view::npos) {
+    throw NotAJoinBatch("the title is not one quoted name");
+  }
+  const auto title = platform::Cp936ToUtf8(line.substr(0, line.size() - 1));
+  if (!title) throw NotAJoinBatch("the title is not valid code page 936 text");
+  plan.title = UndoubledPercent(*title);
+  return plan;
+}
+
+}  // namespace split

@@ -1,0 +1,77 @@
+#include "split/size_text.h"
+
+#include <locale.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace split {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int DigitValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : 99;
+}
+
+double ReadWholeNumber(std::string_view digits, int radix) {
+  double value = 0;
+  for (const char c : digits) {
+    const int digit = DigitValue(c);
+    if (digit >= radix) break;
+    value = value * radix + digit;
+  }
+  return value;
+}
+
+// The decimal number at the start of `text` rewritten in the C library's own form, or "".
+std::string LeadingDecimal(std::string_view text) {
+  std::string number;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool anyDigit = false;
+  for (; i < text.size() && IsDigit(text[i]); ++i, anyDigit = true) number += text[i];
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    for (; i < text.size() && IsDigit(text[i]); ++i, anyDigit = true) number += text[i];
+  }
+  if (!anyDigit) return "";
+  // An exponent counts only when digits follow its letter and optional sign.
+  if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    const std::size_t digitsStart = j;
+    for (; j < text.size() && IsDigit(text[j]); ++j) exponent += text[j];
+    if (j > digitsStart) number += exponent;
+  }
+  return number;
+}
+
+}  // namespace
+
+double ReadSizeText(std::string_view text) {
+  std::string compact;
+  for (const char c : text) {
+    if (!IsBlank(c)) compact += c;
+  }
+  const std::string_view rest(compact);
+  if (rest.size() >= 2 && rest[0] == '&') {
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[1])));
+    if (kind == 'H') return ReadWholeNumber(rest.substr(2), 16);
+    if (kind == 'O') return ReadWholeNumber(rest.substr(2), 8);
+    return 0;
+  }
+  const std::string number = LeadingDecimal(rest);
+  if (number.empty()) return 0;
+  // The C locale keeps "." the decimal point whatever the user's locale says.
+  static const locale_t cLocale = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  return ::strtod_l(number.c_str(), nullptr, cLocale);
+}
+
+}  // namespace split

@@ -1,0 +1,173 @@
+#include "split/split_job.h"
+
+#include <cmath>
+#include <limits>
+#include <new>
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "split/join_batch.h"
+#include "split/size_text.h"
+
+namespace split {
+
+namespace {
+
+// Clears the running flag however the run ends.
+class RunningFlag {
+ public:
+  explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RunningFlag() { flag_ = false; }
+  RunningFlag(const RunningFlag&) = delete;
+  RunningFlag& operator=(const RunningFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+std::string TrimSpaces(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::int32_t CheckedIncrement(std::int32_t value, const char* what) {
+  std::int32_t next = 0;
+  if (__builtin_add_overflow(value, 1, &next)) {
+    throw platform::Error(platform::errors::kOverflow,
+                          platform::ClassicErrorText(platform::errors::kOverflow) + " (" + what +
+                              " passed " + std::to_string(value) + ")");
+  }
+  return next;
+}
+
+std::string PieceLine(std::int32_t pieceNumber, std::uint64_t bytes) {
+  return "Split file " + PieceNumberText(pieceNumber) + "  created  " + std::to_string(bytes) +
+         " Bytes";
+}
+
+}  // namespace
+
+double UnitMultiplier(int unitIndex) {
+  switch (unitIndex) {
+    case 0: return 1;
+    case 1: return 1024;
+    case 2: return 1048576;
+    default: return 0;
+  }
+}
+
+std::uint64_t PieceSizeInBytes(double typedNumber, int unitIndex) {
+  // nearbyint rounds in the default mode, halves to the even neighbour.
+  const double bytes = std::nearbyint(typedNumber * UnitMultiplier(unitIndex));
+  constexpr double kLargest = static_cast<double>(std::numeric_limits<std::uint64_t>::max());
+  if (!(bytes < kLargest)) return std::numeric_limits<std::uint64_t>::max();
+  return bytes > 0 ? static_cast<std::uint64_t>(bytes) : 0;
+}
+
+std::string DestinationBase(std::string_view applicationFolder) {
+  std::string folder(applicationFolder);
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return TrimSpaces(folder) + "SplitFile";
+}
+
+SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
+  if (running_) return SplitOutcome::Busy;
+  const RunningFlag running(running_);
+  // The caller's fields may change while the run yields; the run keeps what it started with.
+  const SplitRequest request = startRequest;
+
+  if (TrimSpaces(request.sourcePath).empty() || !platform::IsOrdinaryFile(request.sourcePath)) {
+    host_.ShowError("The file could not be found", "File is inaccessible");
+    host_.MoveFocus(FocusTarget::BrowseButton);
+    return SplitOutcome::Refused;
+  }
+  const double typedNumber = ReadSizeText(request.sizeText);
+  // Without a unit the piece size would be 0 bytes, which can cut nothing.
+  if (!(typedNumber >= 1) || UnitMultiplier(request.unitIndex) == 0) {
+    host_.ShowError("Incorrect split size", "Split size");
+    host_.MoveFocus(FocusTarget::SizeBox);
+    return SplitOutcome::Refused;
+  }
+
+  try {
+    RunFromProgressWindow(request, typedNumber);
+    return SplitOutcome::Completed;
+  } catch (const platform::Error& error) {
+    host_.AppendStatus("Error: " + std::to_string(error.number()) + "\r\n" + error.description() +
+                       " at " + error.source());
+  } catch (const std::bad_alloc&) {
+    host_.AppendStatus("Error: " + std::to_string(platform::errors::kOutOfMemory) + "\r\n" +
+                       platform::ClassicErrorText(platform::errors::kOutOfMemory) + " at " +
+                       platform::kErrorSource);
+  }
+  host_.AppendStatus("Split Aborted");
+  return SplitOutcome::Aborted;
+}
+
+std::string SplitJob::CreateDestinationFolder(const std::string& applicationFolder) {
+  const std::string base = DestinationBase(applicationFolder);
+  std::int32_t number = 1;
+  while (platform::FolderExists(base + std::to_string(number))) {
+    number = CheckedIncrement(number, "the folder number");
+  }
+  const std::string folder = base + std::to_string(number);
+  platform::CreateFolder(folder);
+  return folder;
+}
+
+// Everything after the checks; every failure in here is raised to Run's one handler, and the
+// files close as the stack unwinds. Nothing written is removed.
+void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNumber) {
+  host_.ShowProgress();
+  host_.AppendStatus("Creating Destination folder for Split files . . .");
+  const std::string folder = CreateDestinationFolder(request.applicationFolder);
+  host_.AppendStatus(folder + "/  created");
+
+  host_.AppendStatus("Determining Split file size . . .");
+  const std::uint64_t pieceSize = PieceSizeInBytes(typedNumber, request.unitIndex);
+  host_.Yield();
+
+  auto source = platform::File::OpenForReading(request.sourcePath);
+  const std::uint64_t length = source.Length();
+  std::uint64_t remaining = length;
+  std::int32_t counter = 0;
+
+  const auto writePiece = [&](std::uint64_t bytes) {
+    const std::uint64_t offset = length - remaining;
+    source.EnsureReaches(offset + bytes);
+    const std::int32_t number = CheckedIncrement(counter, "the piece number");
+    auto piece = platform::File::CreateNew(folder + "/" + PieceName(number));
+    platform::CopyRange(source, offset, bytes, piece, [&](std::uint64_t copied) {
+      host_.ReportProgress(offset + copied, length);
+      host_.Yield();
+    });
+    piece.Close();
+    return number;
+  };
+
+  while (remaining > pieceSize) {
+    const std::int32_t number = writePiece(pieceSize);
+    host_.AppendStatus(PieceLine(number, pieceSize));
+    counter = CheckedIncrement(counter, "the piece counter");
+    remaining -= pieceSize;
+    host_.ReportProgress(length - remaining, length);
+    host_.Yield();
+  }
+  const std::int32_t lastNumber = writePiece(remaining);
+  source.Close();
+  host_.ReportProgress(length, length);
+  host_.Yield();
+  host_.AppendStatus(PieceLine(lastNumber, remaining));
+
+  host_.AppendStatus("Creating Batch to join splitted files");
+  const std::string joinCommand = BuildJoinCommand(lastNumber, request.sourceTitle);
+  host_.Yield();
+  WriteJoinBatch(folder, joinCommand);
+
+  host_.AppendStatus("Split process completed successfully");
+  host_.SetProgressCaptions("&OK", "Log _ status");
+}
+
+}  // namespace split

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "split/split_host.h"
+
+namespace split {
+
+// The inputs of one run, taken once when it starts.
+struct SplitRequest {
+  std::string sourcePath;         // the file to split
+  std::string sourceTitle;        // its name without folder, for JoinFile.bat
+  std::string sizeText;           // the piece size as typed, in the chosen unit
+  int unitIndex = -1;             // 0 Bytes, 1 KB, 2 MB, anything else none
+  std::string applicationFolder;  // where the SplitFile<N> folder is made
+};
+
+enum class SplitOutcome {
+  Refused,    // a message box, nothing created
+  Completed,  // pieces and JoinFile.bat written
+  Aborted,    // the error entry and "Split Aborted" logged
+  Busy,       // another run was active; nothing done
+};
+
+// 1, 1024 or 1048576 bytes for the unit index; 0 when no unit is chosen.
+double UnitMultiplier(int unitIndex);
+
+// The piece size in bytes: the typed number times the unit, halves rounded to even, held at the
+// largest length a file can have.
+std::uint64_t PieceSizeInBytes(double typedNumber, int unitIndex);
+
+// The application folder with its separator, trimmed, followed by "SplitFile".
+std::string DestinationBase(std::string_view applicationFolder);
+
+// The split job of the split button: checks the inputs, then makes the SplitFile<N> folder, the
+// pieces and JoinFile.bat, logging every step through the host.
+class SplitJob {
+ public:
+  explicit SplitJob(SplitHost& host) : host_(host) {}
+
+  // Runs one split to its end. While a run is active (it yields to the event loop, so a second
+  // click can arrive) a further call does nothing and answers Busy.
+  SplitOutcome Run(const SplitRequest& request);
+  bool running() const { return running_; }
+
+ private:
+  void RunFromProgressWindow(const SplitRequest& request, double typedNumber);
+  std::string CreateDestinationFolder(const std::string& applicationFolder);
+
+  SplitHost& host_;
+  bool running_ = false;
+};
+
+}  // namespace split

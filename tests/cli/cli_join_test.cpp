@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "split/join_batch.h"
+#include "tests/cli/cli_fixture.h"
+
+namespace {
+
+using test_support::CliTest;
+using test_support::Exists;
+using test_support::PatternBytes;
+using test_support::ReadFile;
+using test_support::WriteFile;
+
+TEST_F(CliTest, JoinRebuildsTheSourceUnderItsTitle) {
+  struct Case {
+    std::string name;
+    std::size_t length;
+    std::string size;
+    std::string unit;
+  };
+  const std::vector<Case> cases = {{"a.zip", 2500, "1", "KB"},
+                                   {"empty", 0, "1", "KB"},
+                                   {"exact", 4096, "1", "KB"},
+                                   {"中文 100%.txt", 777, "100", "Bytes"},
+                                   {"big.bin", (5 << 20) + 3, "1.5", "MB"}};
+  int folder = 0;
+  for (const auto& c : cases) {
+    const std::string source = PatternBytes(c.length, static_cast<unsigned>(c.length));
+    WriteFile(at(c.name), source);
+    ASSERT_EQ(Cli({"split", c.name, c.size, c.unit}).exitCode, 0) << c.name;
+    const std::string pieces = "SplitFile" + std::to_string(++folder);
+
+    const auto joined = Cli({"join", pieces});
+    EXPECT_EQ(joined.exitCode, 0) << c.name << ": " << joined.err;
+    EXPECT_TRUE(ReadFile(at(pieces + "/" + c.name)) == source) << c.name;
+
+    const auto elsewhere = Cli({"join", "--output", "copy-" + std::to_string(folder), pieces});
+    EXPECT_EQ(elsewhere.exitCode, 0) << elsewhere.err;
+    EXPECT_TRUE(ReadFile(at("copy-" + std::to_string(folder))) == source) << c.name;
+  }
+}
+
+TEST_F(CliTest, JoinNeverOverwritesAFile) {
+  WriteFile(at("a.zip"), PatternBytes(3000));
+  ASSERT_EQ(Cli({"split", "a.zip", "1"}).exitCode, 0);
+  WriteFile(at("SplitFile1/a.zip"), "mine");
+  const auto result = Cli({"join", "SplitFile1"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("already exists"), std::string::npos) << result.err;
+  EXPECT_EQ(ReadFile(at("SplitFile1/a.zip")), "mine");
+  EXPECT_EQ(Cli({"join", "--output", "SplitFile1/SplitFile.002", "SplitFile1"}).exitCode, 2);
+  EXPECT_EQ(ReadFile(at("SplitFile1/SplitFile.002")).size(), 1024u);
+}
+
+TEST_F(CliTest, JoinRefusesWhatThisProgramDidNotWrite) {
+  const auto folderWith = [&](const std::string& name, const std::string& batch, int pieces) {
+    const std::string folder = at(name);
+    ::mkdir(folder.c_str(), 0755);
+    WriteFile(folder + "/JoinFile.bat", batch);
+    for (int i = 1; i <= pieces; ++i) WriteFile(folder + "/" + split::PieceName(i), "x");
+    return name;
+  };
+  struct Case {
+    std::string folder;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {folderWith("dotdot", "Copy/b SplitFile.001  \"..\"\r\nExit\r\n", 1), "is not a file name"},
+      {folderWith("dot", "Copy/b SplitFile.001  \".\"\r\nExit\r\n", 1), "is not a file name"},
+      {folderWith("slash", "Copy/b SplitFile.001  \"../../x\"\r\nExit\r\n", 1),
+       "holds a path separator"},
+      {folderWith("backslash", "Copy/b SplitFile.001  \"a\\b\"\r\nExit\r\n", 1),
+       "holds a path separator"},
+      {folderWith("untitled", "Copy/b SplitFile.001  \"\"\r\nExit\r\n", 1), "names no output"},
+      {folderWith("missing", "Copy/b SplitFile.001 + SplitFile.002  \"m\"\r\nExit\r\n", 1),
+       "SplitFile.002 is missing"},
+      {folderWith("command", "Copy/b SplitFile.001  \"a\"\r\ndel /q *\r\n", 1),
+       "is not a join file of this program"},
+      {"nowhere", "File not found"},
+  };
+  for (const auto& c : cases) {
+    const auto result = Cli({"join", c.folder});
+    EXPECT_EQ(result.exitCode, 2) << c.folder;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << c.folder << ": " << result.err;
+  }
+  EXPECT_FALSE(Exists(at("x")));
+  EXPECT_FALSE(Exists(at("m")));
+  EXPECT_FALSE(Exists(at("command/a")));
+  EXPECT_EQ(Cli({"join"}).exitCode, 2);
+}
+
+TEST_F(CliTest, JoinWithAnOutputNeedsNoUsableTitle) {
+  const std::string folder = at("pieces");
+  ::mkdir(folder.c_str(), 0755);
+  WriteFile(folder + "/JoinFile.bat", "Copy/b SplitFile.001 + SplitFile.002  \"\"\r\nExit\r\n");
+  WriteFile(folder + "/SplitFile.001", "ab");
+  WriteFile(folder + "/SplitFile.002", "cd");
+  EXPECT_EQ(Cli({"join", "--output", "out", "pieces"}).exitCode, 0);
+  EXPECT_EQ(ReadFile(at("out")), "abcd");
+}
+
+TEST_F(CliTest, AFailedJoinLeavesNoHalfFile) {
+  WriteFile(at("a.zip"), PatternBytes(3000));
+  ASSERT_EQ(Cli({"split", "a.zip", "1"}).exitCode, 0);
+  const auto result = Cli({"join", "SplitFile1"}, 2000);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
+  EXPECT_FALSE(Exists(at("SplitFile1/a.zip")));
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include "split/join_batch.h"
+#include "split/split_job.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <limits>
+#include <numeric>
+
+#include "tests/split/split_job_fixture.h"
+
+namespace {
+
+using test_support::Exists;
+using test_support::PatternBytes;
+using test_support::ReadFile;
+using testing::ElementsAre;
+
+using SplitJob = test_support::SplitJobTest;
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(SplitJob, WorkedExampleWritesThreePiecesTheBatchAndEveryLineInOrder) {
+  const std::string source = PatternBytes(2500);
+  EXPECT_EQ(job_.Run(RequestFor(source, "1", 1)), split::SplitOutcome::Completed);
+
+  const std::string folder = destination();
+  EXPECT_THAT(
+      host_.events,
+      ElementsAre("show", "status: Creating Destination folder for Split files . . .",
+                  "status: " + folder + "/  created", "status: Determining Split file size . . .",
+                  "yield", "status: Split file 001  created  1024 Bytes", "yield",
+                  "status: Split file 002  created  1024 Bytes", "yield", "yield",
+                  "status: Split file 003  created  452 Bytes",
+                  "status: Creating Batch to join splitted files", "yield",
+                  "status: Split process completed successfully", "captions: &OK | Log _ status"));
+  EXPECT_THAT(FolderEntries(folder),
+              ElementsAre("JoinFile.bat", "SplitFile.001", "SplitFile.002", "SplitFile.003"));
+  EXPECT_EQ(ReadFile(folder + "/SplitFile.001"), source.substr(0, 1024));
+  EXPECT_EQ(ReadFile(folder + "/SplitFile.002"), source.substr(1024, 1024));
+  EXPECT_EQ(ReadFile(folder + "/SplitFile.003"), source.substr(2048));
+  EXPECT_EQ(ReadFile(folder + "/JoinFile.bat"),
+            "Copy/b SplitFile.001 + SplitFile.002 + SplitFile.003  \"a.zip\"\r\nExit\r\n");
+  EXPECT_EQ(ReadFile(sourcePath()), source) << "the source must never change";
+}
+
+struct PieceCase {
+  const char* name;
+  std::size_t sourceLength;
+  const char* sizeText;
+  int unitIndex;
+  std::vector<std::size_t> pieces;
+};
+
+class PieceLayout : public test_support::SplitJobTest,
+                    public testing::WithParamInterface<PieceCase> {};
+
+TEST_P(PieceLayout, CutsTheSourceIntoPiecesOfTheRoundedSize) {
+  const auto& c = GetParam();
+  const std::string source = PatternBytes(c.sourceLength);
+  ASSERT_EQ(job_.Run(RequestFor(source, c.sizeText, c.unitIndex)), split::SplitOutcome::Completed);
+
+  std::string joined;
+  std::vector<std::string> expectedLines;
+  for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+    const std::string name = split::PieceName(static_cast<int>(i) + 1);
+    const std::string piece = ReadFile(piecePath(name));
+    EXPECT_EQ(piece.size(), c.pieces[i]) << name;
+    joined += piece;
+    expectedLines.push_back("Split file " + split::PieceNumberText(static_cast<int>(i) + 1) +
+                            "  created  " + std::to_string(c.pieces[i]) + " Bytes");
+  }
+  EXPECT_FALSE(Exists(piecePath(split::PieceName(static_cast<int>(c.pieces.size()) + 1))))
+      << "no piece beyond the last";
+  EXPECT_EQ(joined, source);
+  const std::vector<std::string> pieceLines(host_.status.begin() + 3, host_.status.end() - 2);
+  EXPECT_EQ(pieceLines, expectedLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PieceLayout,
+    testing::Values(PieceCase{"ExactMultipleGivesNoEmptyPiece", 3072, "1", 1, {1024, 1024, 1024}},
+                    PieceCase{"ShorterThanOnePiece", 100, "1", 1, {100}},
+                    PieceCase{"ExactlyOnePiece", 1024, "1", 1, {1024}},
+                    PieceCase{"HalfRoundsDownToEven", 5, "2.5", 0, {2, 2, 1}},
+                    PieceCase{"HalfRoundsUpToEven", 8, "3.5", 0, {4, 4}},
+                    PieceCase{"FractionOfAKilobyte", 2100, "1.01", 1, {1034, 1034, 32}},
+                    PieceCase{"KilobyteAndAHalf", 3000, "1.5", 1, {1536, 1464}},
+                    PieceCase{"Megabytes", 2500000, "1", 2, {1048576, 1048576, 402848}},
+                    PieceCase{"HexadecimalSize", 40, "&H10", 0, {16, 16, 8}},
+                    PieceCase{"EmptySourceGivesOneEmptyPiece", 0, "1", 1, {0}}),
+    [](const testing::TestParamInfo<PieceCase>& info) { return info.param.name; });
+
+TEST_F(SplitJob, AnEmptySourceIsAWholeRunWithItsJoinBatch) {
+  EXPECT_EQ(job_.Run(RequestFor("", "1", 1)), split::SplitOutcome::Completed);
+  EXPECT_EQ(host_.status.at(3), "Split file 001  created  0 Bytes");
+  EXPECT_EQ(ReadFile(piecePath("JoinFile.bat")), "Copy/b SplitFile.001  \"a.zip\"\r\nExit\r\n");
+}
+
+TEST(PieceSizeInBytes, RoundsHalvesToEvenAndSaturates) {
+  EXPECT_EQ(split::PieceSizeInBytes(2.5, 0), 2u);
+  EXPECT_EQ(split::PieceSizeInBytes(3.5, 0), 4u);
+  EXPECT_EQ(split::PieceSizeInBytes(1.01, 1), 1034u);
+  EXPECT_EQ(split::PieceSizeInBytes(1.5, 1), 1536u);
+  EXPECT_EQ(split::PieceSizeInBytes(1, 2), 1048576u);
+  EXPECT_EQ(split::PieceSizeInBytes(1, -1), 0u);
+  EXPECT_EQ(split::PieceSizeInBytes(std::numeric_limits<double>::infinity(), 1), UINT64_MAX);
+}
+
+struct RefusalCase {
+  const char* name;
+  const char* sizeText;
+  int unitIndex;
+};
+
+class RefusedSize : public test_support::SplitJobTest,
+                    public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedSize, ShowsTheSizeMessageAndCreatesNothing) {
+  const auto request = RequestFor("data", GetParam().sizeText, GetParam().unitIndex);
+  EXPECT_EQ(job_.Run(request), split::SplitOutcome::Refused);
+  EXPECT_THAT(host_.events, ElementsAre("error: Incorrect split size | Split size", "focus: size"));
+  EXPECT_FALSE(Exists(destination()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RefusedSize,
+    testing::Values(RefusalCase{"BelowOne", "0.9", 1}, RefusalCase{"NotANumber", "abc", 1},
+                    RefusalCase{"Empty", "", 1}, RefusalCase{"Negative", "-3", 1},
+                    // The check is on the typed number: half a kilobyte is still below one.
+                    RefusalCase{"HalfAKilobyte", "0.5", 1}, RefusalCase{"NoUnitChosen", "1", -1},
+                    RefusalCase{"UnknownUnit", "1", 3}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(SplitJob, SourcesThatAreNotOrdinaryFilesAreNotFound) {
+  ASSERT_EQ(::mkfifo((temp_ / "pipe").c_str(), 0600), 0);
+  test_support::WriteFile(temp_ / ".hidden", "data");
+  const std::vector<std::string> sources = {
+      "", "   ", temp_ / "missing", temp_ / ".hidden", temp_.path(), temp_ / "pipe"};
+  for (const auto& source : sources) {
+    host_.events.clear();
+    auto request = RequestFor("data", "1", 1);
+    request.sourcePath = source;
+    EXPECT_EQ(job_.Run(request), split::SplitOutcome::Refused) << source;
+    EXPECT_THAT(
+        host_.events,
+        ElementsAre("error: The file could not be found | File is inaccessible", "focus: browse"))
+        << source;
+  }
+  EXPECT_FALSE(Exists(destination()));
+}
+
+TEST_F(SplitJob, TheSourceIsCheckedBeforeTheSize) {
+  auto request = RequestFor("data", "abc", 1);
+  request.sourcePath = temp_ / "missing";
+  job_.Run(request);
+  EXPECT_THAT(host_.events, ElementsAre("error: The file could not be found | File is inaccessible",
+                                        "focus: browse"));
+}
+
+TEST_F(SplitJob, TakesTheFirstFreeFolderNumber) {
+  ASSERT_EQ(::mkdir(destination(1).c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(destination(3).c_str(), 0755), 0);
+  ASSERT_EQ(job_.Run(RequestFor("data", "1", 1)), split::SplitOutcome::Completed);
+  EXPECT_EQ(host_.status.at(1), destination(2) + "/  created");
+  EXPECT_EQ(ReadFile(piecePath("SplitFile.001", 2)), "data");
+}
+
+TEST_F(SplitJob, APlainFileInTheWayOfTheFirstFolderAbortsTheRun) {
+  test_support::WriteFile(destination(1), "mine");
+  EXPECT_EQ(job_.Run(RequestFor("data", "1", 1)), split::SplitOutcome::Aborted);
+  EXPECT_THAT(host_.events,
+              ElementsAre("show", "status: Creating Destination folder for Split files . . .",
+                          "status: Error: 75\r\nPath/File access error (creating folder '" +
+                              destination(1) + "': File exists) at Filesplit",
+                          "status: Split Aborted"));
+  EXPECT_EQ(ReadFile(destination(1)), "mine");
+  EXPECT_FALSE(Exists(destination(2)));
+}
+
+TEST_F(SplitJob, AMissingProgramFolderIsPathNotFound) {
+  auto request = RequestFor("data", "1", 1);
+  request.applicationFolder = temp_ / "gone";
+  EXPECT_EQ(job_.Run(request), split::SplitOutcome::Aborted);
+  EXPECT_EQ(host_.status.at(1), "Error: 76\r\nPath not found (creating folder '" +
+                                    (temp_ / "gone/SplitFile1") +
+                                    "': No such file or directory) at Filesplit");
+}
+
+TEST_F(SplitJob, ThousandthPieceIsNamedWithFourDigits) {
+  const std::string source = PatternBytes(1000);
+  ASSERT_EQ(job_.Run(RequestFor(source, "1", 0)), split::SplitOutcome::Completed);
+  EXPECT_EQ(ReadFile(piecePath("SplitFile.999")), source.substr(998, 1));
+  EXPECT_EQ(ReadFile(piecePath("SplitFile.1000")), source.substr(999, 1));
+  EXPECT_EQ(host_.status.at(host_.status.size() - 3), "Split file 1000  created  1 Bytes");
+  const std::string batch = ReadFile(piecePath("JoinFile.bat"));
+  EXPECT_TRUE(batch.starts_with("Copy/b SplitFile.001 + SplitFile.002 + "));
+  EXPECT_TRUE(batch.ends_with(" + SplitFile.999 + SplitFile.1000  \"a.zip\"\r\nExit\r\n"));
+}
+
+TEST(DestinationBase, AddsOneSeparatorAndTrimsSpaces) {
+  EXPECT_EQ(split::DestinationBase("/"), "/SplitFile");
+  EXPECT_EQ(split::DestinationBase("/home/u"), "/home/u/SplitFile");
+  EXPECT_EQ(split::DestinationBase("/home/u/"), "/home/u/SplitFile");
+  EXPECT_EQ(split::DestinationBase("  /home/u"), "/home/u/SplitFile");
+}
+
+TEST_F(SplitJob, AFolderEndingInASeparatorGetsNoSecondOne) {
+  auto request = RequestFor("data", "1", 1);
+  request.applicationFolder = programFolder() + "/";
+  ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
+  EXPECT_EQ(host_.status.at(1), programFolder() + "/SplitFile1/  created");
+}
+
+TEST_F(SplitJob, ASecondRunLogsBelowTheFirstInTheNextFolder) {
+  const auto request = RequestFor("data", "1", 1);
+  ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
+  ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
+  EXPECT_EQ(host_.status.size(), 12u);
+  EXPECT_EQ(host_.status.at(7), destination(2) + "/  created");
+}
+
+TEST_F(SplitJob, TitlesReachTheBatchInCodePage936) {
+  auto request = RequestFor("data", "1", 1);
+  request.sourceTitle = "我的 100% \"file\"\r\n.zip";
+  ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
+  EXPECT_EQ(ReadFile(piecePath("JoinFile.bat")),
+            "Copy/b SplitFile.001  \"\xCE\xD2\xB5\xC4 100%% _file___.zip\"\r\nExit\r\n");
+}
+
+}  // namespace
