@@ -3,7 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <stdexcept>
+
+#include "platform/error.h"
 
 namespace platform {
 
@@ -14,7 +15,8 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(::iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+      throw Error(errors::kInternalError, ClassicErrorText(errors::kInternalError) +
+                                              " (no conversion from " + from + " to " + to + ")");
     }
   }
   ~Converter() { ::iconv_close(cd_); }

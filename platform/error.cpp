@@ -15,6 +15,7 @@ std::string ClassicErrorText(int number) {
   switch (number) {
     case errors::kOverflow: return "Overflow";
     case errors::kOutOfMemory: return "Out of memory";
+    case errors::kInternalError: return "Internal error";
     case errors::kFileNotFound: return "File not found";
     case errors::kDeviceIoError: return "Device I/O error";
     case errors::kFileAlreadyExists: return "File already exists";

@@ -47,6 +47,11 @@ std::string PieceLine(std::int32_t pieceNumber, std::uint64_t bytes) {
          " Bytes";
 }
 
+std::string ErrorEntry(const platform::Error& error) {
+  return "Error: " + std::to_string(error.number()) + "\r\n" + error.description() + " at " +
+         error.source();
+}
+
 }  // namespace
 
 double UnitMultiplier(int unitIndex) {
@@ -95,12 +100,15 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
     RunFromProgressWindow(request, typedNumber);
     return SplitOutcome::Completed;
   } catch (const platform::Error& error) {
-    host_.AppendStatus("Error: " + std::to_string(error.number()) + "\r\n" + error.description() +
-                       " at " + error.source());
+    host_.AppendStatus(ErrorEntry(error));
   } catch (const std::bad_alloc&) {
-    host_.AppendStatus("Error: " + std::to_string(platform::errors::kOutOfMemory) + "\r\n" +
-                       platform::ClassicErrorText(platform::errors::kOutOfMemory) + " at " +
-                       platform::kErrorSource);
+    host_.AppendStatus(
+        ErrorEntry(platform::Error(platform::errors::kOutOfMemory,
+                                   platform::ClassicErrorText(platform::errors::kOutOfMemory))));
+  } catch (const std::exception& error) {
+    host_.AppendStatus(ErrorEntry(platform::Error(
+        platform::errors::kInternalError,
+        platform::ClassicErrorText(platform::errors::kInternalError) + " (" + error.what() + ")")));
   }
   host_.AppendStatus("Split Aborted");
   return SplitOutcome::Aborted;

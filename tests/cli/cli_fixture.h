@@ -13,8 +13,8 @@ namespace test_support {
 // Runs filesplit-cli in a temporary folder.
 class CliTest : public testing::Test {
  protected:
-  ProgramResult Cli(const std::vector<std::string>& arguments, std::uint64_t fileSizeLimit = 0) {
-    return RunProgram(FILESPLIT_CLI, arguments, temp_.path(), fileSizeLimit);
+  ProgramResult Cli(const std::vector<std::string>& arguments, const ProgramOptions& options = {}) {
+    return RunProgram(FILESPLIT_CLI, arguments, temp_.path(), options);
   }
   std::string at(std::string_view name) const { return temp_ / name; }
 

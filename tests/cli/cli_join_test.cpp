@@ -106,7 +106,7 @@ TEST_F(CliTest, JoinWithAnOutputNeedsNoUsableTitle) {
 TEST_F(CliTest, AFailedJoinLeavesNoHalfFile) {
   WriteFile(at("a.zip"), PatternBytes(3000));
   ASSERT_EQ(Cli({"split", "a.zip", "1"}).exitCode, 0);
-  const auto result = Cli({"join", "SplitFile1"}, 2000);
+  const auto result = Cli({"join", "SplitFile1"}, {.fileSizeLimit = 2000});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
   EXPECT_FALSE(Exists(at("SplitFile1/a.zip")));

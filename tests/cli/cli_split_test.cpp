@@ -95,6 +95,18 @@ TEST_F(CliTest, AnAbortedRunPrintsTheErrorOnTwoLinesWithStatusOne) {
                 "Split Aborted\n");
 }
 
+TEST_F(CliTest, OnATerminalTheProgressLineIsShownAndClearedAgain) {
+  WriteFile(at("a"), PatternBytes(3 << 20));
+  const auto result = Cli({"split", "a", "1", "MB"}, {.errorOnTerminal = true});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.err.find("\r1.0 MiB of 3.0 MiB  "), std::string::npos) << result.err;
+  EXPECT_TRUE(result.err.ends_with("\r\033[K")) << result.err;
+  EXPECT_EQ(result.out.find('\033'), std::string::npos) << "standard output stays plain";
+
+  const auto plain = Cli({"split", "a", "1", "MB"});
+  EXPECT_EQ(plain.err, "") << "no progress when standard error is a file";
+}
+
 TEST_F(CliTest, HelpAndVersion) {
   const auto version = Cli({"--version"});
   EXPECT_EQ(version.exitCode, 0);

@@ -1,15 +1,16 @@
-#include "split/join_batch.h"
 #include "split/split_job.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <limits>
 #include <numeric>
 
+#include "split/join_batch.h"
 #include "tests/split/split_job_fixture.h"
 
 namespace {
@@ -220,6 +221,29 @@ TEST_F(SplitJob, AFolderEndingInASeparatorGetsNoSecondOne) {
   request.applicationFolder = programFolder() + "/";
   ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
   EXPECT_EQ(host_.status.at(1), programFolder() + "/SplitFile1/  created");
+}
+
+// The root folder is the one folder whose name already ends in the separator.
+TEST(SplitJobAtTheRoot, MakesItsFolderRightUnderTheRoot) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a process a root folder of its own";
+  test_support::TempFolder root;
+  test_support::WriteFile(root / "a.zip", "data");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    split::BatchTitle("a");  // loads the code page converter while its module is still in reach
+    if (::chroot(root.path().c_str()) != 0 || ::chdir("/") != 0) ::_exit(2);
+    test_support::RecordingHost host;
+    split::SplitJob job(host);
+    const bool completed =
+        job.Run({"/a.zip", "a.zip", "1", 1, "/"}) == split::SplitOutcome::Completed;
+    test_support::WriteFile("/folder-line", host.status.size() > 1 ? host.status[1] : "");
+    ::_exit(completed ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadFile(root / "folder-line"), "/SplitFile1/  created");
+  EXPECT_EQ(ReadFile(root / "SplitFile1/SplitFile.001"), "data");
 }
 
 TEST_F(SplitJob, ASecondRunLogsBelowTheFirstInTheNextFolder) {

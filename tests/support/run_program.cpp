@@ -1,18 +1,47 @@
 #include "tests/support/run_program.h"
 
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "tests/support/temp_folder.h"
 
 namespace test_support {
 
+namespace {
+
+[[noreturn]] void ExecChild(const std::string& program, std::vector<char*>& argv,
+                            const std::string& folder, const std::string& outPath,
+                            const std::string& errPath, const ProgramOptions& options) {
+  const int in = ::open("/dev/null", O_RDONLY);
+  const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (in < 0 || out < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
+  ::dup2(in, 0);
+  ::dup2(out, 1);
+  if (!options.errorOnTerminal) {
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err < 0) ::_exit(127);
+    ::dup2(err, 2);
+  }
+  if (options.fileSizeLimit > 0) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = options.fileSizeLimit;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ::execv(program.c_str(), argv.data());
+  ::_exit(127);
+}
+
+}  // namespace
+
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string& folder, std::uint64_t fileSizeLimit) {
+                         const std::string& folder, const ProgramOptions& options) {
   TempFolder capture;
   const std::string outPath = capture / "out";
   const std::string errPath = capture / "err";
@@ -21,31 +50,28 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
-  const pid_t child = ::fork();
+  int terminal = -1;
+  // With a terminal the child gets it as its controlling terminal and standard error.
+  const pid_t child =
+      options.errorOnTerminal ? ::forkpty(&terminal, nullptr, nullptr, nullptr) : ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || err < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
-    ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
-    if (fileSizeLimit > 0) {
-      rlimit limit{};
-      ::getrlimit(RLIMIT_FSIZE, &limit);
-      limit.rlim_cur = fileSizeLimit;
-      ::setrlimit(RLIMIT_FSIZE, &limit);
+  if (child == 0) ExecChild(program, argv, folder, outPath, errPath, options);
+
+  ProgramResult result;
+  if (terminal >= 0) {
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(terminal, chunk, sizeof chunk)) != 0;) {
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) break;  // EIO once the child has closed its side
+      result.err.append(chunk, static_cast<std::size_t>(got));
     }
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
+    ::close(terminal);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  ProgramResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = ReadFile(outPath);
-  result.err = ReadFile(errPath);
+  if (terminal < 0) result.err = ReadFile(errPath);
   return result;
 }
 

@@ -12,10 +12,16 @@ struct ProgramResult {
   std::string err;
 };
 
+struct ProgramOptions {
+  // Above 0: the largest file the program may write, as a full disk would stop it.
+  std::uint64_t fileSizeLimit = 0;
+  // Standard error on a pseudo-terminal instead of a file, as when a person runs the program.
+  bool errorOnTerminal = false;
+};
+
 // Runs a program with its arguments in `folder`, standard input empty, and collects what it
-// wrote on standard output and standard error. A `fileSizeLimit` above 0 limits the size of every
-// file the program writes, as a full disk would.
+// wrote on standard output and standard error.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string& folder, std::uint64_t fileSizeLimit = 0);
+                         const std::string& folder, const ProgramOptions& options = {});
 
 }  // namespace test_support
