@@ -198,6 +198,18 @@ TEST_F(SplitJob, AMissingProgramFolderIsPathNotFound) {
                                     "': No such file or directory) at Filesplit");
 }
 
+TEST_F(SplitJob, AProgramFolderWithoutWritePermissionAbortsAtTheFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  const auto request = RequestFor("data", "1", 1);
+  ASSERT_EQ(::chmod(programFolder().c_str(), 0555), 0);
+  EXPECT_EQ(job_.Run(request), split::SplitOutcome::Aborted);
+  EXPECT_EQ(host_.status,
+            (std::vector<std::string>{"Creating Destination folder for Split files . . .",
+                                      "Error: 70\r\nPermission denied (creating folder '" +
+                                          destination() + "': Permission denied) at Filesplit",
+                                      "Split Aborted"}));
+}
+
 TEST_F(SplitJob, ThousandthPieceIsNamedWithFourDigits) {
   const std::string source = PatternBytes(1000);
   ASSERT_EQ(job_.Run(RequestFor(source, "1", 0)), split::SplitOutcome::Completed);
