@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The subcommands of filesplit-cli. Each takes its own arguments (argv[0] is the subcommand's
 // name) and returns the exit status: 0 done, 1 failed or aborted, 2 refused.
 namespace cli {
@@ -7,6 +9,9 @@ namespace cli {
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitRefused = 2;
+
+// Prints "filesplit-cli: " and the message on standard error and returns the status.
+int ExitWith(int status, const std::string& message);
 
 int RunSplitCommand(int argc, char** argv);
 int RunJoinCommand(int argc, char** argv);

@@ -17,16 +17,6 @@ namespace {
 // A join batch file lists every piece on one line; this holds millions of them.
 constexpr std::uint64_t kLargestJoinBatch = 64u << 20;
 
-int Refuse(const std::string& message) {
-  std::fprintf(stderr, "filesplit-cli: %s\n", message.c_str());
-  return kExitRefused;
-}
-
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "filesplit-cli: %s\n", message.c_str());
-  return kExitFailed;
-}
-
 // Why a title cannot name the output file inside the folder, or "" when it can.
 std::string TitleProblem(const std::string& title) {
   if (title.empty()) return "the join file names no output file";
@@ -53,10 +43,10 @@ int RunJoinCommand(int argc, char** argv) {
   std::string outputPath;
   optind = 0;
   for (int option; (option = ::getopt_long(argc, argv, "+", kOptions, nullptr)) != -1;) {
-    if (option != 'o') return Refuse("usage: join [--output FILE] FOLDER");
+    if (option != 'o') return ExitWith(kExitRefused, "usage: join [--output FILE] FOLDER");
     outputPath = optarg;
   }
-  if (argc - optind != 1) return Refuse("usage: join [--output FILE] FOLDER");
+  if (argc - optind != 1) return ExitWith(kExitRefused, "usage: join [--output FILE] FOLDER");
   const std::string folder = argv[optind];
   const std::string batchPath = folder + "/" + split::kJoinBatchName;
 
@@ -64,17 +54,19 @@ int RunJoinCommand(int argc, char** argv) {
   try {
     plan = split::ReadJoinBatch(platform::ReadWholeFile(batchPath, kLargestJoinBatch));
   } catch (const platform::Error& error) {
-    return Refuse(error.description());
+    return ExitWith(kExitRefused, error.description());
   } catch (const split::NotAJoinBatch& error) {
-    return Refuse(batchPath + " is not a join file of this program: " + error.what());
+    return ExitWith(kExitRefused,
+                    batchPath + " is not a join file of this program: " + error.what());
   }
   if (outputPath.empty()) {
-    if (const auto problem = TitleProblem(plan.title); !problem.empty()) return Refuse(problem);
+    if (const auto problem = TitleProblem(plan.title); !problem.empty())
+      return ExitWith(kExitRefused, problem);
     outputPath = folder + "/" + plan.title;
   }
   for (const auto& name : plan.pieceNames) {
     if (!platform::IsOrdinaryFile(folder + "/" + name)) {
-      return Refuse("the piece " + folder + "/" + name + " is missing");
+      return ExitWith(kExitRefused, "the piece " + folder + "/" + name + " is missing");
     }
   }
 
@@ -83,16 +75,16 @@ int RunJoinCommand(int argc, char** argv) {
     output.emplace(platform::File::CreateNew(outputPath));
   } catch (const platform::Error& error) {
     if (error.number() == platform::errors::kFileAlreadyExists) {
-      return Refuse(outputPath + " already exists; nothing was written");
+      return ExitWith(kExitRefused, outputPath + " already exists; nothing was written");
     }
-    return Fail(error.description());
+    return ExitWith(kExitFailed, error.description());
   }
   try {
     CopyPieces(folder, plan, *output);
   } catch (const platform::Error& error) {
     // A half-joined file under the source's name would pass for the real one.
     ::unlink(outputPath.c_str());
-    return Fail(error.description());
+    return ExitWith(kExitFailed, error.description());
   }
   std::printf("Joined %zu pieces into %s\n", plan.pieceNames.size(), outputPath.c_str());
   return kExitDone;

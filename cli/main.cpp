@@ -24,6 +24,11 @@ constexpr const char* kUsage =
 
 }  // namespace
 
+int cli::ExitWith(int status, const std::string& message) {
+  std::fprintf(stderr, "filesplit-cli: %s\n", message.c_str());
+  return status;
+}
+
 int main(int argc, char** argv) {
   // A write past the file size limit must fail like any other write, not kill the program.
   std::signal(SIGXFSZ, SIG_IGN);

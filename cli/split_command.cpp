@@ -60,11 +60,6 @@ std::string AbsoluteFolder(const std::string& folder) {
   return path;
 }
 
-int Refuse(const std::string& message) {
-  std::fprintf(stderr, "filesplit-cli: %s\n", message.c_str());
-  return kExitRefused;
-}
-
 }  // namespace
 
 int RunSplitCommand(int argc, char** argv) {
@@ -73,11 +68,12 @@ int RunSplitCommand(int argc, char** argv) {
   std::string into = ".";
   optind = 0;
   for (int option; (option = ::getopt_long(argc, argv, "+", kOptions, nullptr)) != -1;) {
-    if (option != 'i') return Refuse("usage: split [--into DIR] FILE SIZE [UNIT]");
+    if (option != 'i') return ExitWith(kExitRefused, "usage: split [--into DIR] FILE SIZE [UNIT]");
     into = optarg;
   }
   const int positional = argc - optind;
-  if (positional < 2 || positional > 3) return Refuse("usage: split [--into DIR] FILE SIZE [UNIT]");
+  if (positional < 2 || positional > 3)
+    return ExitWith(kExitRefused, "usage: split [--into DIR] FILE SIZE [UNIT]");
 
   split::SplitRequest request;
   request.sourcePath = argv[optind];
@@ -85,7 +81,8 @@ int RunSplitCommand(int argc, char** argv) {
   request.sizeText = argv[optind + 1];
   request.unitIndex = positional == 3 ? UnitIndexOf(argv[optind + 2]) : 1;
   if (request.unitIndex < 0) {
-    return Refuse(std::string("unknown unit '") + argv[optind + 2] + "' (Bytes, KB or MB)");
+    return ExitWith(kExitRefused,
+                    std::string("unknown unit '") + argv[optind + 2] + "' (Bytes, KB or MB)");
   }
   request.applicationFolder = AbsoluteFolder(into);
 

@@ -105,18 +105,17 @@ JoinPlan ReadJoinBatch(std::string_view bytes) {
   line.remove_prefix(kCommandStart.size());
 
   JoinPlan plan;
-  while (plan.pieceNames.empty() || !line.starts_with(kTitleStart)) {
-    const std::string expected =
-        (plan.pieceNames.empty() ? std::string(kFirstPiece) : std::string(kFurtherPiece)) + "." +
-        PieceNumberText(static_cast<std::int64_t>(plan.pieceNames.size()) + 1);
+  do {
+    const auto number = static_cast<std::int64_t>(plan.pieceNames.size()) + 1;
+    const std::string name = PieceName(number);
+    const std::string expected = number == 1 ? name : " + " + name;
     if (!line.starts_with(expected)) {
-      throw NotAJoinBatch("piece " +
-                          PieceNumberText(static_cast<std::int64_t>(plan.pieceNames.size()) + 1) +
+      throw NotAJoinBatch("piece " + PieceNumberText(number) +
                           " is not where it belongs in the piece list");
     }
     line.remove_prefix(expected.size());
-    plan.pieceNames.push_back(PieceName(static_cast<std::int64_t>(plan.pieceNames.size()) + 1));
-  }
+    plan.pieceNames.push_back(name);
+  } while (!line.starts_with(kTitleStart));
   line.remove_prefix(kTitleStart.size());
   if (line.empty() || line.back() != '"' ||
       line.substr(0, line.size() - 1).find('"') != std::string_view::npos) {
