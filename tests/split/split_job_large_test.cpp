@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "tests/split/split_job_fixture.h"
@@ -26,6 +27,11 @@ void PutByte(int fd, std::uint64_t offset, char byte) {
 
 // A sparse source takes no room itself; its pieces are real files of a few GiB.
 TEST_F(SplitJobTest, SplitsASourcePastFourGibibytesIntoPiecesPastTwo) {
+  struct statvfs disk {};
+  ASSERT_EQ(::statvfs(programFolder().c_str(), &disk), 0);
+  if (static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < 2 * kSourceLength) {
+    GTEST_SKIP() << "the temporary folder has no room for the pieces";
+  }
   auto request = RequestFor("", "2100", 2);
   const int fd = ::open(sourcePath().c_str(), O_WRONLY);
   ASSERT_GE(fd, 0);
