@@ -60,8 +60,9 @@ int RunJoinCommand(int argc, char** argv) {
                     batchPath + " is not a join file of this program: " + error.what());
   }
   if (outputPath.empty()) {
-    if (const auto problem = TitleProblem(plan.title); !problem.empty())
+    if (const auto problem = TitleProblem(plan.title); !problem.empty()) {
       return ExitWith(kExitRefused, problem);
+    }
     outputPath = folder + "/" + plan.title;
   }
   for (const auto& name : plan.pieceNames) {

@@ -72,8 +72,9 @@ int RunSplitCommand(int argc, char** argv) {
     into = optarg;
   }
   const int positional = argc - optind;
-  if (positional < 2 || positional > 3)
+  if (positional < 2 || positional > 3) {
     return ExitWith(kExitRefused, "usage: split [--into DIR] FILE SIZE [UNIT]");
+  }
 
   split::SplitRequest request;
   request.sourcePath = argv[optind];

@@ -15,8 +15,8 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(::iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw Error(errors::kInternalError, ClassicErrorText(errors::kInternalError) +
-                                              " (no conversion from " + from + " to " + to + ")");
+      throw ClassicError(errors::kInternalError,
+                         std::string("no conversion from ") + from + " to " + to);
     }
   }
   ~Converter() { ::iconv_close(cd_); }

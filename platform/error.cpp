@@ -50,9 +50,12 @@ int ClassicNumberOf(int errnoValue) {
 
 }  // namespace
 
+Error ClassicError(int number, const std::string& detail) {
+  return Error(number, ClassicErrorText(number) + " (" + detail + ")");
+}
+
 Error SystemError(int number, int errnoValue, const std::string& what, const std::string& path) {
-  return Error(number, ClassicErrorText(number) + " (" + what + " '" + path +
-                           "': " + std::strerror(errnoValue) + ")");
+  return ClassicError(number, what + " '" + path + "': " + std::strerror(errnoValue));
 }
 
 Error SystemError(int errnoValue, const std::string& what, const std::string& path) {

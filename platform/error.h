@@ -43,6 +43,10 @@ class Error : public std::runtime_error {
 // The classic short text of an error number ("Disk full", "Permission denied", ...).
 std::string ClassicErrorText(int number);
 
+// An error whose description is the classic text of its number with the detail in brackets:
+// "Input past end of file (reading '/x': the file ended early)".
+Error ClassicError(int number, const std::string& detail);
+
 // Builds the error for a failed system call: the errno picks the number, and the description
 // reads "<classic text> (<what> '<path>': <system reason>)".
 Error SystemError(int errnoValue, const std::string& what, const std::string& path);

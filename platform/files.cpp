@@ -33,11 +33,12 @@ bool FolderExists(const std::string& path) {
 void CreateFolder(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) == 0) return;
   const int error = errno;
-  int number = error == ENOENT ? errors::kPathNotFound : 0;
-  // A plain file in the way: the classic "Path/File access error" of a folder creation.
-  if (error == EEXIST) number = errors::kPathFileAccessError;
-  if (number != 0) throw SystemError(number, error, "creating folder", path);
-  throw SystemError(error, "creating folder", path);
+  switch (error) {
+    case ENOENT: throw SystemError(errors::kPathNotFound, error, "creating folder", path);
+    // A plain file in the way: the classic "Path/File access error" of a folder creation.
+    case EEXIST: throw SystemError(errors::kPathFileAccessError, error, "creating folder", path);
+    default: throw SystemError(error, "creating folder", path);
+  }
 }
 
 File File::OpenForReading(const std::string& path) {
@@ -47,8 +48,7 @@ File File::OpenForReading(const std::string& path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) throw SystemError(errno, "opening", path);
   if (!S_ISREG(info.st_mode)) {
-    throw Error(errors::kFileNotFound, ClassicErrorText(errors::kFileNotFound) + " (opening '" +
-                                           path + "': not an ordinary file)");
+    throw ClassicError(errors::kFileNotFound, "opening '" + path + "': not an ordinary file");
   }
   return file;
 }
@@ -85,13 +85,11 @@ void File::EnsureReaches(std::uint64_t end) const {
   struct stat info {};
   if (::fstat(fd_, &info) != 0) throw SystemError(errno, "reading", path_);
   if (info.st_nlink == 0) {
-    throw Error(errors::kFileNotFound, ClassicErrorText(errors::kFileNotFound) + " (reading '" +
-                                           path_ + "': the file was removed)");
+    throw ClassicError(errors::kFileNotFound, "reading '" + path_ + "': the file was removed");
   }
   if (static_cast<std::uint64_t>(info.st_size) < end) {
-    throw Error(errors::kInputPastEndOfFile, ClassicErrorText(errors::kInputPastEndOfFile) +
-                                                 " (reading '" + path_ +
-                                                 "': the file became shorter)");
+    throw ClassicError(errors::kInputPastEndOfFile,
+                       "reading '" + path_ + "': the file became shorter");
   }
 }
 
@@ -122,9 +120,8 @@ bool KernelCopyUnsupported(int error) {
 }
 
 [[noreturn]] void ThrowSourceEnded(const File& source) {
-  throw Error(errors::kInputPastEndOfFile, ClassicErrorText(errors::kInputPastEndOfFile) +
-                                               " (reading '" + source.path() +
-                                               "': the file ended early)");
+  throw ClassicError(errors::kInputPastEndOfFile,
+                     "reading '" + source.path() + "': the file ended early");
 }
 
 // Copies one block in the kernel. Returns false when the kernel cannot copy these files.
@@ -186,9 +183,8 @@ std::string ReadWholeFile(const std::string& path, std::uint64_t sizeLimit) {
   const auto file = File::OpenForReading(path);
   const std::uint64_t length = file.Length();
   if (length > sizeLimit) {
-    throw Error(errors::kPathFileAccessError, ClassicErrorText(errors::kPathFileAccessError) +
-                                                  " (reading '" + path + "': larger than " +
-                                                  std::to_string(sizeLimit) + " bytes)");
+    throw ClassicError(errors::kPathFileAccessError, "reading '" + path + "': larger than " +
+                                                         std::to_string(sizeLimit) + " bytes");
   }
   std::string bytes(length, '\0');
   std::uint64_t offset = 0;

@@ -10,8 +10,7 @@ namespace split {
 namespace {
 
 constexpr std::string_view kCommandStart = "Copy/b ";
-constexpr std::string_view kFirstPiece = "SplitFile";
-constexpr std::string_view kFurtherPiece = " + SplitFile";
+constexpr std::string_view kPieceSeparator = " + ";
 constexpr std::string_view kTitleStart = "  \"";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLastLine = "Exit";
@@ -35,9 +34,16 @@ std::string PieceNumberText(std::int64_t number) {
   return text;
 }
 
-std::string PieceName(std::int64_t number) {
-  return std::string(kFirstPiece) + "." + PieceNumberText(number);
+std::string PieceName(std::int64_t number) { return "SplitFile." + PieceNumberText(number); }
+
+namespace {
+
+// A piece's place in the piece list: its name, behind " + " from the second piece on.
+std::string PieceListEntry(std::int64_t number) {
+  return (number == 1 ? "" : std::string(kPieceSeparator)) + PieceName(number);
 }
+
+}  // namespace
 
 std::string BatchTitle(std::string_view sourceTitle) {
   std::string title;
@@ -58,8 +64,7 @@ std::string BatchTitle(std::string_view sourceTitle) {
 std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle) {
   std::string command(kCommandStart);
   for (std::int64_t piece = 1; piece <= pieceCount; ++piece) {
-    command += command == kCommandStart ? kFirstPiece : kFurtherPiece;
-    command += "." + PieceNumberText(piece);
+    command += PieceListEntry(piece);
   }
   command += kTitleStart;
   command += BatchTitle(sourceTitle);
@@ -107,14 +112,13 @@ JoinPlan ReadJoinBatch(std::string_view bytes) {
   JoinPlan plan;
   do {
     const auto number = static_cast<std::int64_t>(plan.pieceNames.size()) + 1;
-    const std::string name = PieceName(number);
-    const std::string expected = number == 1 ? name : " + " + name;
+    const std::string expected = PieceListEntry(number);
     if (!line.starts_with(expected)) {
       throw NotAJoinBatch("piece " + PieceNumberText(number) +
                           " is not where it belongs in the piece list");
     }
     line.remove_prefix(expected.size());
-    plan.pieceNames.push_back(name);
+    plan.pieceNames.push_back(PieceName(number));
   } while (!line.starts_with(kTitleStart));
   line.remove_prefix(kTitleStart.size());
   if (line.empty() || line.back() != '"' ||

@@ -35,9 +35,8 @@ std::string TrimSpaces(std::string_view text) {
 std::int32_t CheckedIncrement(std::int32_t value, const char* what) {
   std::int32_t next = 0;
   if (__builtin_add_overflow(value, 1, &next)) {
-    throw platform::Error(platform::errors::kOverflow,
-                          platform::ClassicErrorText(platform::errors::kOverflow) + " (" + what +
-                              " passed " + std::to_string(value) + ")");
+    throw platform::ClassicError(platform::errors::kOverflow,
+                                 std::string(what) + " passed " + std::to_string(value));
   }
   return next;
 }
@@ -106,9 +105,8 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
         ErrorEntry(platform::Error(platform::errors::kOutOfMemory,
                                    platform::ClassicErrorText(platform::errors::kOutOfMemory))));
   } catch (const std::exception& error) {
-    host_.AppendStatus(ErrorEntry(platform::Error(
-        platform::errors::kInternalError,
-        platform::ClassicErrorText(platform::errors::kInternalError) + " (" + error.what() + ")")));
+    host_.AppendStatus(
+        ErrorEntry(platform::ClassicError(platform::errors::kInternalError, error.what())));
   }
   host_.AppendStatus("Split Aborted");
   return SplitOutcome::Aborted;
