@@ -13,8 +13,10 @@ Error::Error(int number, std::string description, std::string source)
 
 std::string ClassicErrorText(int number) {
   switch (number) {
+    case errors::kInvalidProcedureCall: return "Invalid procedure call or argument";
     case errors::kOverflow: return "Overflow";
     case errors::kOutOfMemory: return "Out of memory";
+    case errors::kTypeMismatch: return "Type mismatch";
     case errors::kInternalError: return "Internal error";
     case errors::kFileNotFound: return "File not found";
     case errors::kDeviceIoError: return "Device I/O error";
@@ -23,6 +25,9 @@ std::string ClassicErrorText(int number) {
     case errors::kInputPastEndOfFile: return "Input past end of file";
     case errors::kPermissionDenied: return "Permission denied";
     case errors::kPathNotFound: return "Path not found";
+    case errors::kInvalidFileFormat: return "Invalid file format";
+    case errors::kInvalidPropertyValue: return "Invalid property value";
+    case errors::kInvalidPicture: return "Invalid picture";
     default: return "Path/File access error";
   }
 }

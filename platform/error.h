@@ -8,8 +8,10 @@ namespace platform {
 // The classic run-time error numbers, so that a failure reads the same in the status log as users
 // of the program have always seen it.
 namespace errors {
+inline constexpr int kInvalidProcedureCall = 5;
 inline constexpr int kOverflow = 6;
 inline constexpr int kOutOfMemory = 7;
+inline constexpr int kTypeMismatch = 13;
 inline constexpr int kInternalError = 51;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kDeviceIoError = 57;
@@ -19,6 +21,9 @@ inline constexpr int kInputPastEndOfFile = 62;
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kPathFileAccessError = 75;
 inline constexpr int kPathNotFound = 76;
+inline constexpr int kInvalidFileFormat = 321;
+inline constexpr int kInvalidPropertyValue = 380;
+inline constexpr int kInvalidPicture = 481;
 }  // namespace errors
 
 // The component name every error raised by our own code carries as its source.

@@ -1,0 +1,32 @@
+#include "platform/font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+}
+
+QFont Font::ToQFont() const {
+  QFont font(name);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * kPixelsPerPoint))));
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  return font;
+}
+
+std::shared_ptr<Font> Font::FromQFont(const QFont& font) {
+  auto result = std::make_shared<Font>();
+  result->name = font.family();
+  result->size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() / kPixelsPerPoint;
+  result->bold = font.bold();
+  result->italic = font.italic();
+  result->underline = font.underline();
+  result->charset = kDefaultCharset;
+  return result;
+}
+
+}  // namespace platform
