@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace controls {
+
+// The access key a caption marks with "&", in lower case, or an empty string. "&&" stands for a
+// literal "&", but only the first one is passed over: 'A&&B&c' gives "c", 'a&&b&&c&d' none.
+QString AccessKeyOf(const QString& caption);
+
+}  // namespace controls

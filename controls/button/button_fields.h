@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "platform/colour.h"
+#include "platform/picture.h"
+#include "platform/values.h"
+
+namespace controls {
+
+using platform::ColourValue;
+using platform::Flag;
+using platform::PictureRef;
+using platform::Rect;
+using platform::Rgb;
+
+// Everything one button keeps of its own, in declaration order. The font, its attributes, the
+// mouse pointer and the mouse icon are the host's and are not here.
+struct ButtonFields {
+  std::int32_t ButtonType = 0;       // style 1 to 14
+  std::int32_t ColorScheme = 0;      // scheme 1 to 4
+  std::int32_t PicturePosition = 0;  // placement 0 to 4
+  std::int32_t SpecialEffect = 0;    // caption effect 0 to 3
+  std::int32_t ClientHeight = 0;
+  std::int32_t ClientWidth = 0;
+  ColourValue BackColor = 0;  // face colour as set, untranslated
+  ColourValue BackOver = 0;   // face colour while the pointer is over the button
+  ColourValue ForeColor = 0;
+  ColourValue ForeOver = 0;
+  ColourValue MaskColor = 0;  // the colour that is see-through in pictures
+  Rgb SelectionColor = 0;
+  Rgb SelectionFaceColor = 0;
+  Flag UseMaskColor = platform::kFalse;
+  Flag UseGreyscale = platform::kFalse;
+  Flag HandPointer = platform::kFalse;
+  PictureRef PictureNormal;
+  PictureRef PictureOver;
+  // The parent's pixels under a see-through button, captured when it is shown. One image stands
+  // for the surface and the bitmap selected into it.
+  std::unique_ptr<QImage> BackgroundDC;
+  QString Caption;
+  Rect CaptionRect;
+  Rect CaptionCalcRect;
+  Rect FocusRect;
+  std::int32_t CaptionWidth = 0;
+  std::int32_t CaptionHeight = 0;
+  std::int32_t PictureX = 0;
+  std::int32_t PictureY = 0;
+  std::int32_t PictureWidth = 0;
+  std::int32_t PictureHeight = 0;
+  QRegion ButtonRegion;
+  std::uint8_t LastButton = 0;  // 1 left, 2 right, 4 middle
+  std::uint8_t LastKey = 0;
+  Flag Enabled = platform::kFalse;
+  Flag SoftBevel = platform::kFalse;
+  Flag HasFocus = platform::kFalse;
+  Flag ShowFocusRect = platform::kFalse;
+  Rgb FaceColor = 0;
+  Rgb LightColor = 0;
+  Rgb HighlightColor = 0;
+  Rgb ShadowColor = 0;
+  Rgb DarkShadowColor = 0;
+  Rgb TextColor = 0;
+  Rgb TextOverColor = 0;
+  Rgb MaskRGB = 0;
+  Rgb LightFaceColor = 0;
+  std::uint8_t LastState = 0;  // StateUp or StateDown
+  QString LastCaption;
+  Flag PaintEnabled = platform::kFalse;
+  Flag IsOver = platform::kFalse;
+  Flag CapturingBackground = platform::kFalse;
+  std::int32_t CaptionState = 0;
+  Flag CheckBoxBehaviour = platform::kFalse;
+  Flag Value = platform::kFalse;
+};
+
+}  // namespace controls

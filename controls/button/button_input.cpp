@@ -1,0 +1,146 @@
+// How the button answers the mouse, the keyboard, the focus, its access key and the hover timer,
+// and the events it raises to its container. Input only changes fields and asks for redraws.
+#include <QTimer>
+
+#include "controls/button/styled_button.h"
+
+namespace controls {
+
+using platform::IsSet;
+using platform::kFalse;
+using platform::kTrue;
+
+void StyledButton::RaiseMouseEvent(const char* name, ButtonEvent id, std::int16_t& button,
+                                   std::int16_t& shift, float& x, float& y) {
+  platform::ControlEvent event{name, id, {button, shift, x, y}};
+  RaiseEvent(event);
+  // The container may have changed them.
+  button = static_cast<std::int16_t>(event.arguments.value(0).toInt());
+  shift = static_cast<std::int16_t>(event.arguments.value(1).toInt());
+  x = event.arguments.value(2).toFloat();
+  y = event.arguments.value(3).toFloat();
+}
+
+void StyledButton::RaiseKeyEvent(const char* name, ButtonEvent id, std::int16_t& keyCode,
+                                 std::int16_t& shift) {
+  platform::ControlEvent event{name, id, {keyCode, shift}};
+  RaiseEvent(event);
+  keyCode = static_cast<std::int16_t>(event.arguments.value(0).toInt());
+  shift = static_cast<std::int16_t>(event.arguments.value(1).toInt());
+}
+
+void StyledButton::RaiseSimpleEvent(const char* name, ButtonEvent id) {
+  platform::ControlEvent event{name, id, {}};
+  RaiseEvent(event);
+}
+
+void StyledButton::UserControl_MouseDown(std::int16_t button, std::int16_t shift, float x,
+                                         float y) {
+  RaiseMouseEvent("MouseDown", MouseDownEvent, button, shift, x, y);
+  fields_.LastButton = static_cast<std::uint8_t>(button);
+  if (button != platform::mouse_button::kRight) Redraw(StateDown, false);
+}
+
+void StyledButton::UserControl_MouseMove(std::int16_t button, std::int16_t shift, float x,
+                                         float y) {
+  RaiseMouseEvent("MouseMove", MouseMoveEvent, button, shift, x, y);
+  if (button >= 2) return;  // anything but no button or the left alone
+  if (!IsMouseOver()) {
+    // Outside while the mouse is captured, as during a press.
+    Redraw(StateUp, false);
+  } else if (button == 0 && !IsSet(fields_.IsOver)) {
+    overTimer_->start();
+    fields_.IsOver = kTrue;
+    Redraw(StateUp, true);
+    RaiseSimpleEvent("MouseOver", MouseOverEvent);
+  } else if (button == platform::mouse_button::kLeft) {
+    fields_.IsOver = kTrue;
+    Redraw(StateDown, false);
+    fields_.IsOver = kFalse;
+  }
+}
+
+void StyledButton::UserControl_MouseUp(std::int16_t button, std::int16_t shift, float x,
+                                       float y) {
+  RaiseMouseEvent("MouseUp", MouseUpEvent, button, shift, x, y);
+  if (button != platform::mouse_button::kRight) Redraw(StateUp, false);
+}
+
+void StyledButton::UserControl_Click() {
+  if (fields_.LastButton != platform::mouse_button::kLeft || !IsSet(fields_.Enabled)) return;
+  if (IsSet(fields_.CheckBoxBehaviour)) fields_.Value = IsSet(fields_.Value) ? kFalse : kTrue;
+  Redraw(StateUp, true);
+  // The released look is on the screen before the container's handler runs, however long it
+  // takes.
+  RefreshHostWindow();
+  RaiseSimpleEvent("Click", ClickEvent);
+}
+
+void StyledButton::UserControl_DblClick() {
+  if (fields_.LastButton != platform::mouse_button::kLeft) return;
+  UserControl_MouseDown(platform::mouse_button::kLeft, 0, 0.0f, 0.0f);
+  SetCapture();
+}
+
+void StyledButton::OverTimer_Timer() {
+  if (IsMouseOver()) return;
+  overTimer_->stop();
+  fields_.IsOver = kFalse;
+  Redraw(StateUp, true);
+  RaiseSimpleEvent("MouseOut", MouseOutEvent);
+}
+
+bool StyledButton::IsMouseOver() const { return IsWindowUnderPointer(); }
+
+void StyledButton::UserControl_KeyDown(std::int16_t keyCode, std::int16_t shift) {
+  RaiseKeyEvent("KeyDown", KeyDownEvent, keyCode, shift);
+  fields_.LastKey = static_cast<std::uint8_t>(keyCode);
+  switch (keyCode) {
+    case key_code::kSpace: Redraw(StateDown, false); break;
+    case key_code::kLeft:
+    case key_code::kUp: SendKeys(u"+{Tab}"); break;
+    case key_code::kRight:
+    case key_code::kDown: SendKeys(u"{Tab}"); break;
+    default: break;  // Enter and Escape mean nothing to a button
+  }
+}
+
+void StyledButton::UserControl_KeyPress(std::int16_t keyAscii) {
+  platform::ControlEvent event{"KeyPress", KeyPressEvent, {keyAscii}};
+  RaiseEvent(event);
+}
+
+void StyledButton::UserControl_KeyUp(std::int16_t keyCode, std::int16_t shift) {
+  RaiseKeyEvent("KeyUp", KeyUpEvent, keyCode, shift);
+  if (fields_.LastKey != key_code::kSpace || keyCode != key_code::kSpace) return;
+  if (IsSet(fields_.CheckBoxBehaviour)) fields_.Value = IsSet(fields_.Value) ? kFalse : kTrue;
+  Redraw(StateUp, false);
+  RefreshHostWindow();
+  RaiseSimpleEvent("Click", ClickEvent);
+}
+
+void StyledButton::UserControl_AccessKeyPress(std::int16_t) {
+  fields_.LastButton = platform::mouse_button::kLeft;
+  UserControl_Click();
+}
+
+void StyledButton::UserControl_GotFocus() {
+  fields_.HasFocus = kTrue;
+  Redraw(fields_.LastState, true);
+}
+
+void StyledButton::UserControl_LostFocus() {
+  fields_.HasFocus = kFalse;
+  Redraw(fields_.LastState, true);
+}
+
+void StyledButton::UserControl_AmbientChanged(const QString&) {
+  ApplyColorScheme();
+  Redraw(fields_.LastState, true);
+}
+
+void StyledButton::UserControl_Initialize() { fields_.PaintEnabled = kTrue; }
+
+void StyledButton::UserControl_Hide() { fields_.PaintEnabled = kFalse; }
+
+}  // namespace controls

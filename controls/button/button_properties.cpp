@@ -1,0 +1,263 @@
+// The button's properties and their write effects, and its two public methods.
+#include <QTimer>
+#include <cmath>
+#include <limits>
+
+#include "controls/button/styled_button.h"
+#include "platform/error.h"
+#include "platform/resource_cursor.h"
+
+namespace controls {
+
+using platform::IsSet;
+using platform::ToFlag;
+
+namespace {
+// The program's resource number of the hand cursor.
+constexpr int kHandCursor = 101;
+}  // namespace
+
+StyledButton::StyledButton(QWidget* parent)
+    : platform::UserControl(parent), overTimer_(new QTimer(this)) {
+  overTimer_->setObjectName(QStringLiteral("OverTimer"));
+  overTimer_->setInterval(3);
+  connect(overTimer_, &QTimer::timeout, this, [this] { OverTimer_Timer(); });
+  SetActsAsButton(true);
+}
+
+StyledButton::~StyledButton() { Terminate(); }
+
+void StyledButton::SetBackColor(ColourValue value) {
+  fields_.BackColor = value;
+  // While designing, the hover face follows the face; at run time it is set on its own.
+  if (!AmbientUserMode()) fields_.BackOver = value;
+  ApplyColorScheme();
+  Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("BCOL"));
+}
+
+void StyledButton::SetBackOver(ColourValue value) {
+  fields_.BackOver = value;
+  ApplyColorScheme();
+  Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("BCOLO"));
+}
+
+void StyledButton::SetForeColor(ColourValue value) {
+  fields_.ForeColor = value;
+  if (!AmbientUserMode()) fields_.ForeOver = value;
+  ApplyColorScheme();
+  Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("FCOL"));
+}
+
+void StyledButton::SetForeOver(ColourValue value) {
+  fields_.ForeOver = value;
+  ApplyColorScheme();
+  Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("FCOLO"));
+}
+
+void StyledButton::SetMaskColor(ColourValue value) {
+  fields_.MaskColor = value;
+  ApplyColorScheme();
+  Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("MCOL"));
+}
+
+void StyledButton::SetButtonType(std::int32_t value) {
+  fields_.ButtonType = value;
+  if (value == StyleEtched && !AmbientUserMode()) {
+    HostFont()->bold = true;
+  } else if (value == StyleTransparent && IsSet(fields_.PaintEnabled)) {
+    CaptureBackground();
+  }
+  // The scheme colours stay; the new style gets its focus inset, layout and shape.
+  UserControl_Resize();
+  PropertyChanged(QStringLiteral("BTYPE"));
+}
+
+void StyledButton::SetCaption(const QString& value) {
+  fields_.Caption = value;
+  SetAccessKeys();
+  CalcCaptionRect();
+  Redraw(StateUp, true);
+  PropertyChanged(QStringLiteral("TX"));
+}
+
+void StyledButton::SetEnabled(bool value) {
+  fields_.Enabled = ToFlag(value);
+  Redraw(StateUp, true);
+  SetHostEnabled(value);
+  PropertyChanged(QStringLiteral("ENAB"));
+}
+
+void StyledButton::SetFont(platform::FontRef value) {
+  SetHostFont(std::move(value));
+  CalcCaptionRect();
+  Redraw(StateUp, true);
+  PropertyChanged(QStringLiteral("FONT"));
+}
+
+// The font attributes change the host's font object itself, which is what gets saved, so they
+// send no notification of their own.
+void StyledButton::SetFontBold(bool value) {
+  HostFont()->bold = value;
+  CalcCaptionRect();
+  Redraw(StateUp, true);
+}
+
+void StyledButton::SetFontItalic(bool value) {
+  HostFont()->italic = value;
+  CalcCaptionRect();
+  Redraw(StateUp, true);
+}
+
+void StyledButton::SetFontUnderline(bool value) {
+  HostFont()->underline = value;
+  CalcCaptionRect();
+  Redraw(StateUp, true);
+}
+
+std::int16_t StyledButton::FontSize() const {
+  // std::nearbyint rounds halves to even in the default rounding mode: 8.5 reads as 8.
+  return static_cast<std::int16_t>(std::nearbyint(HostFont()->size));
+}
+
+void StyledButton::SetFontSize(std::int16_t value) {
+  HostFont()->size = value;
+  CalcCaptionRect();
+  Redraw(StateUp, true);
+}
+
+void StyledButton::SetFontName(const QString& value) {
+  HostFont()->name = value;
+  CalcCaptionRect();
+  Redraw(StateUp, true);
+}
+
+void StyledButton::SetColorScheme(std::int32_t value) {
+  fields_.ColorScheme = value;
+  ApplyColorScheme();
+  Redraw(StateUp, true);
+  PropertyChanged(QStringLiteral("COLTYPE"));
+}
+
+void StyledButton::SetShowFocusRect(bool value) {
+  fields_.ShowFocusRect = ToFlag(value);
+  Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("FOCUSR"));
+}
+
+void StyledButton::SetMousePointer(std::int32_t value) {
+  if (value < std::numeric_limits<std::int16_t>::min() ||
+      value > std::numeric_limits<std::int16_t>::max()) {
+    throw platform::ClassicError(platform::errors::kOverflow,
+                                 "mouse pointer " + std::to_string(value) + " is not a 16-bit number");
+  }
+  SetHostMousePointer(static_cast<std::int16_t>(value));
+  PropertyChanged(QStringLiteral("MPTR"));
+}
+
+void StyledButton::SetMouseIcon(PictureRef value) {
+  try {
+    SetHostMouseIcon(std::move(value));
+  } catch (const platform::Error&) {
+    // The host's refusal does not stop the write; the notification goes out regardless.
+  }
+  PropertyChanged(QStringLiteral("MICON"));
+}
+
+void StyledButton::SetHandPointer(bool value) {
+  fields_.HandPointer = ToFlag(value);
+  if (value) {
+    LoadHandCursor();
+  } else {
+    SetHostMouseIcon(nullptr);
+    SetHostMousePointer(platform::mouse_pointer::kArrow);
+  }
+  PropertyChanged(QStringLiteral("HAND"));
+}
+
+void StyledButton::LoadHandCursor() {
+  // Loaded first, so a cursor that cannot be read leaves pointer and icon as they were.
+  const PictureRef hand = platform::LoadResourceCursor(kHandCursor);
+  SetHostMouseIcon(hand);
+  SetHostMousePointer(platform::mouse_pointer::kCustom);
+}
+
+void StyledButton::SetSoftBevel(bool value) {
+  fields_.SoftBevel = ToFlag(value);
+  ApplyColorScheme();
+  Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("SOFT"));
+}
+
+void StyledButton::SetPictureNormal(PictureRef value) {
+  fields_.PictureNormal = std::move(value);
+  CalcPictureSize();
+  CalcCaptionRect();
+  Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("PICN"));
+}
+
+void StyledButton::SetPictureOver(PictureRef value) {
+  fields_.PictureOver = std::move(value);
+  if (IsSet(fields_.IsOver)) Redraw(fields_.LastState, true);
+  // Saved under "PICH", but announced under this name.
+  PropertyChanged(QStringLiteral("PICO"));
+}
+
+void StyledButton::SetPicturePosition(std::int32_t value) {
+  fields_.PicturePosition = value;
+  PropertyChanged(QStringLiteral("PICPOS"));
+  CalcCaptionRect();
+  Redraw(fields_.LastState, true);
+}
+
+void StyledButton::SetUseMaskColor(bool value) {
+  fields_.UseMaskColor = ToFlag(value);
+  if (fields_.PictureNormal) Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("UMCOL"));
+}
+
+void StyledButton::SetUseGreyscale(bool value) {
+  fields_.UseGreyscale = ToFlag(value);
+  if (fields_.PictureNormal) Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("NGREY"));
+}
+
+void StyledButton::SetSpecialEffect(std::int32_t value) {
+  fields_.SpecialEffect = value;
+  Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("FX"));
+}
+
+void StyledButton::SetCheckBoxBehaviour(bool value) {
+  fields_.CheckBoxBehaviour = ToFlag(value);
+  Redraw(fields_.LastState, true);
+  PropertyChanged(QStringLiteral("CHECK"));
+}
+
+void StyledButton::SetValue(bool value) {
+  fields_.Value = ToFlag(value);
+  // Redraw shows a toggle button that is on as down by itself.
+  if (IsSet(fields_.CheckBoxBehaviour)) Redraw(StateUp, true);
+  PropertyChanged(QStringLiteral("VALUE"));
+}
+
+void StyledButton::DisableRefresh() { fields_.PaintEnabled = platform::kFalse; }
+
+void StyledButton::Refresh() {
+  if (fields_.ButtonType == StyleTransparent) CaptureBackground();
+  ApplyColorScheme();
+  CalcCaptionRect();
+  fields_.PaintEnabled = platform::kTrue;
+  Redraw(fields_.LastState, true);
+}
+
+Rgb StyledButton::TranslateColor(ColourValue value) {
+  return platform::OleTranslateColor(value).value_or(0);
+}
+
+}  // namespace controls

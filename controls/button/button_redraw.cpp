@@ -1,0 +1,94 @@
+// When and in which state the button paints, and its host's size, show and end notifications.
+#include <QTimer>
+
+#include "controls/button/styled_button.h"
+
+namespace controls {
+
+using platform::IsSet;
+
+void StyledButton::Redraw(std::uint8_t state, bool force) {
+  // A toggle button that is on is always shown down.
+  if (IsSet(fields_.CheckBoxBehaviour) && IsSet(fields_.Value)) state = StateDown;
+  if (!force && fields_.Caption == fields_.LastCaption && state == fields_.LastState) return;
+  if (fields_.ClientHeight == 0 || !IsSet(fields_.PaintEnabled)) return;
+  fields_.LastState = state;
+  fields_.LastCaption = fields_.Caption;
+  PaintLook(state);
+}
+
+void StyledButton::PaintLook(std::uint8_t state) {
+  Cls();
+  // A hovered custom-scheme button takes every colour, bevels included, from its hover face.
+  const bool hoverFace = IsSet(fields_.IsOver) && fields_.ColorScheme == SchemeCustom;
+  const ColourValue backColor = fields_.BackColor;
+  if (hoverFace) {
+    fields_.BackColor = fields_.BackOver;
+    ApplyColorScheme();
+  }
+  PaintFaceAndBody(state);
+  if (hoverFace) {
+    fields_.BackColor = backColor;
+    ApplyColorScheme();
+  }
+}
+
+void StyledButton::PaintFaceAndBody(std::uint8_t) {
+  // The face fill, the style bodies, the caption and the picture are drawn here; until they
+  // are, a paint leaves the cleared surface.
+}
+
+void StyledButton::UserControl_Resize() {
+  if (IsSet(fields_.CapturingBackground)) return;
+  fields_.FocusRect = Rect{0, 0, width(), height()};
+  fields_.ClientHeight = fields_.FocusRect.bottom;
+  fields_.ClientWidth = fields_.FocusRect.right;
+  Rect& focus = fields_.FocusRect;
+  const std::int32_t type = fields_.ButtonType;
+  const std::int32_t inset = type >= StyleThinBevel && type <= StyleOval ? 3
+                             : type == StyleGradientFramed               ? 5
+                                                                          : 4;
+  focus = Rect{focus.left + inset, focus.top + inset, focus.right - inset, focus.bottom - inset};
+  if (type == StyleGradientFramed) {
+    focus = Rect{focus.left + 1, focus.top + 1, focus.right + 1, focus.bottom + 1};
+  }
+  CalcCaptionRect();
+  BuildRegion();
+  setMask(fields_.ButtonRegion);
+  if (fields_.ClientHeight != 0) Redraw(StateUp, true);
+}
+
+void StyledButton::BuildRegion() {
+  // The shaped styles cut their corners or take an ellipse with their painting; until then
+  // every style has the whole rectangle.
+  fields_.ButtonRegion = QRegion(0, 0, fields_.ClientWidth, fields_.ClientHeight);
+}
+
+void StyledButton::UserControl_Show() {
+  if (fields_.ButtonType == StyleTransparent) {
+    if (!fields_.BackgroundDC) CreateBackgroundSurface();
+    CaptureBackground();
+  }
+  fields_.PaintEnabled = platform::kTrue;
+  ApplyColorScheme();
+  Redraw(StateUp, true);
+}
+
+void StyledButton::CreateBackgroundSurface() {
+  // Made once, at the size of the first show.
+  fields_.BackgroundDC = std::make_unique<QImage>(
+      std::max(fields_.ClientWidth, 1), std::max(fields_.ClientHeight, 1), QImage::Format_RGB32);
+}
+
+void StyledButton::CaptureBackground() {
+  // Copying the parent's pixels under the button into BackgroundDC comes with the see-through
+  // look; until then the surface keeps what it holds.
+}
+
+void StyledButton::UserControl_Terminate() {
+  fields_.PaintEnabled = platform::kFalse;
+  overTimer_->stop();
+  fields_.BackgroundDC.reset();
+}
+
+}  // namespace controls

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "controls/button/button_fields.h"
+#include "controls/button/button_values.h"
+#include "platform/font.h"
+#include "platform/user_control.h"
+
+class QTimer;
+
+namespace controls {
+
+// The program's own push button: fourteen looks, four colour schemes, hover tracking, caption
+// effects, pictures and an optional check-box behaviour.
+//
+// The files of the button, by concern:
+//   model and input   button_properties, button_persistence, access_keys, button_input
+//   paint             button_redraw, button_colours
+//   caption, picture  button_layout
+class StyledButton : public platform::UserControl {
+  Q_OBJECT
+
+ public:
+  explicit StyledButton(QWidget* parent = nullptr);
+  ~StyledButton() override;
+
+  // Properties. A write stores first, then recomputes and repaints what depends on it, and then
+  // tells the host which saved property changed.
+  ColourValue BackColor() const { return fields_.BackColor; }
+  void SetBackColor(ColourValue value);
+  ColourValue BackOver() const { return fields_.BackOver; }
+  void SetBackOver(ColourValue value);
+  ColourValue ForeColor() const { return fields_.ForeColor; }
+  void SetForeColor(ColourValue value);
+  ColourValue ForeOver() const { return fields_.ForeOver; }
+  void SetForeOver(ColourValue value);
+  ColourValue MaskColor() const { return fields_.MaskColor; }
+  void SetMaskColor(ColourValue value);
+  std::int32_t ButtonType() const { return fields_.ButtonType; }
+  void SetButtonType(std::int32_t value);
+  const QString& Caption() const { return fields_.Caption; }
+  void SetCaption(const QString& value);
+  bool Enabled() const { return platform::IsSet(fields_.Enabled); }
+  void SetEnabled(bool value);
+  platform::FontRef Font() const { return HostFont(); }
+  void SetFont(platform::FontRef value);
+  bool FontBold() const { return HostFont()->bold; }
+  void SetFontBold(bool value);
+  bool FontItalic() const { return HostFont()->italic; }
+  void SetFontItalic(bool value);
+  bool FontUnderline() const { return HostFont()->underline; }
+  void SetFontUnderline(bool value);
+  std::int16_t FontSize() const;
+  void SetFontSize(std::int16_t value);
+  QString FontName() const { return HostFont()->name; }
+  void SetFontName(const QString& value);
+  std::int32_t ColorScheme() const { return fields_.ColorScheme; }
+  void SetColorScheme(std::int32_t value);
+  bool ShowFocusRect() const { return platform::IsSet(fields_.ShowFocusRect); }
+  void SetShowFocusRect(bool value);
+  std::int32_t MousePointer() const { return HostMousePointer(); }
+  void SetMousePointer(std::int32_t value);
+  PictureRef MouseIcon() const { return HostMouseIcon(); }
+  void SetMouseIcon(PictureRef value);
+  bool HandPointer() const { return platform::IsSet(fields_.HandPointer); }
+  void SetHandPointer(bool value);
+  std::int32_t hwnd() const { return platform::HandleOf(this); }
+  bool SoftBevel() const { return platform::IsSet(fields_.SoftBevel); }
+  void SetSoftBevel(bool value);
+  PictureRef PictureNormal() const { return fields_.PictureNormal; }
+  void SetPictureNormal(PictureRef value);
+  PictureRef PictureOver() const { return fields_.PictureOver; }
+  void SetPictureOver(PictureRef value);
+  std::int32_t PicturePosition() const { return fields_.PicturePosition; }
+  void SetPicturePosition(std::int32_t value);
+  bool UseMaskColor() const { return platform::IsSet(fields_.UseMaskColor); }
+  void SetUseMaskColor(bool value);
+  bool UseGreyscale() const { return platform::IsSet(fields_.UseGreyscale); }
+  void SetUseGreyscale(bool value);
+  std::int32_t SpecialEffect() const { return fields_.SpecialEffect; }
+  void SetSpecialEffect(std::int32_t value);
+  bool CheckBoxBehaviour() const { return platform::IsSet(fields_.CheckBoxBehaviour); }
+  void SetCheckBoxBehaviour(bool value);
+  bool Value() const { return platform::IsSet(fields_.Value); }
+  void SetValue(bool value);
+  static QString Version() { return QStringLiteral("2.0.6 B"); }
+
+  // Stops painting: writes still store, lay out and notify, but nothing is drawn until Refresh.
+  void DisableRefresh();
+  // Recomputes colours and layout, allows painting again and repaints.
+  void Refresh();
+
+  // What the painting and the tests read.
+  const ButtonFields& Fields() const { return fields_; }
+
+  // Paints the button in the state asked for; unless forced, only if the state or the caption
+  // changed since the last paint.
+  void Redraw(std::uint8_t state, bool force);
+  // Fills the scheme colours from ColorScheme.
+  void ApplyColorScheme();
+  // Moves each channel by the amount (halved with SoftBevel), or blue in proportion to itself.
+  Rgb ShadeColor(Rgb colour, std::int32_t amount, bool proportionalBlue) const;
+  // Mixes the colour with white; level 255 is white.
+  static Rgb BlendWithWhite(Rgb colour, std::int32_t level);
+  // A colour value as RGB; black for a value that names no colour.
+  static Rgb TranslateColor(ColourValue value);
+
+ protected:
+  void UserControl_Initialize() override;
+  void UserControl_InitProperties() override;
+  void UserControl_ReadProperties(const platform::PropertyBag& bag) override;
+  void UserControl_WriteProperties(platform::PropertyBag& bag) override;
+  void UserControl_Resize() override;
+  void UserControl_Show() override;
+  void UserControl_Hide() override;
+  void UserControl_Terminate() override;
+  void UserControl_MouseDown(std::int16_t button, std::int16_t shift, float x, float y) override;
+  void UserControl_MouseMove(std::int16_t button, std::int16_t shift, float x, float y) override;
+  void UserControl_MouseUp(std::int16_t button, std::int16_t shift, float x, float y) override;
+  void UserControl_Click() override;
+  void UserControl_DblClick() override;
+  void UserControl_KeyDown(std::int16_t keyCode, std::int16_t shift) override;
+  void UserControl_KeyUp(std::int16_t keyCode, std::int16_t shift) override;
+  void UserControl_KeyPress(std::int16_t keyAscii) override;
+  void UserControl_AccessKeyPress(std::int16_t keyAscii) override;
+  void UserControl_GotFocus() override;
+  void UserControl_LostFocus() override;
+  void UserControl_AmbientChanged(const QString& name) override;
+
+ private:
+  // Model.
+  void SetAccessKeys();
+  void LoadHandCursor();
+
+  // Input.
+  void OverTimer_Timer();
+  bool IsMouseOver() const;
+  void RaiseMouseEvent(const char* name, ButtonEvent id, std::int16_t& button,
+                       std::int16_t& shift, float& x, float& y);
+  void RaiseKeyEvent(const char* name, ButtonEvent id, std::int16_t& keyCode,
+                     std::int16_t& shift);
+  void RaiseSimpleEvent(const char* name, ButtonEvent id);
+
+  // Paint.
+  void PaintLook(std::uint8_t state);
+  void PaintFaceAndBody(std::uint8_t state);
+  void BuildRegion();
+  void CaptureBackground();
+  void CreateBackgroundSurface();
+
+  // Caption and picture.
+  void CalcPictureSize();
+  void CalcCaptionRect();
+
+  ButtonFields fields_;
+  QTimer* overTimer_;
+};
+
+}  // namespace controls

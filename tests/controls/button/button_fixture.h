@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QApplication>
+#include <QCursor>
+#include <QPalette>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "controls/button/styled_button.h"
+#include "platform/property_bag.h"
+
+// Lets test failures show Qt text as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace controls::testing {
+
+// What a button tells the outside world, in order: its events (with their arguments), its
+// PropertyChanged names and the state of each paint ("U" up, "D" down), the last two also on one
+// timeline.
+class ButtonRecorder : public QObject {
+ public:
+  explicit ButtonRecorder(StyledButton& button) : button_(button) {
+    connect(&button, &platform::UserControl::EventRaised, this,
+            [this](platform::ControlEvent& event) { events.append(Describe(event)); });
+    connect(&button, &platform::UserControl::PropertyChangedNotified, this,
+            [this](const QString& name) {
+              notifications.append(name);
+              timeline.append(name);
+            });
+    connect(&button, &platform::UserControl::SurfaceCleared, this, [this] {
+      const QString paint = button_.Fields().LastState == StateDown ? "D" : "U";
+      paints.append(paint);
+      timeline.append("paint " + paint);
+    });
+  }
+
+  // "MouseDown(1,0,5,5)", "Click", ...; moves are left out unless asked for.
+  static QString Describe(const platform::ControlEvent& event) {
+    QStringList arguments;
+    for (const QVariant& argument : event.arguments) arguments.append(argument.toString());
+    return arguments.isEmpty() ? QString::fromLatin1(event.name)
+                               : QStringLiteral("%1(%2)").arg(event.name, arguments.join(','));
+  }
+
+  QStringList EventsWithout(const QString& prefix) const {
+    QStringList kept;
+    for (const QString& event : events) {
+      if (!event.startsWith(prefix)) kept.append(event);
+    }
+    return kept;
+  }
+
+  void Clear() {
+    events.clear();
+    notifications.clear();
+    paints.clear();
+    timeline.clear();
+  }
+
+  QStringList events;
+  QStringList notifications;
+  QStringList paints;
+  QStringList timeline;  // notifications and paints together, in order
+
+ private:
+  StyledButton& button_;
+};
+
+// A window with buttons in it, shown headless with a fixed palette, so that system colours are
+// known values.
+class ButtonWindowTest : public ::testing::Test {
+ protected:
+  static QPalette FixedPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(0xEC, 0xE9, 0xD8));
+    palette.setColor(QPalette::ButtonText, QColor(0x10, 0x20, 0x30));
+    palette.setColor(QPalette::Dark, QColor(0xAC, 0xA8, 0x99));
+    palette.setColor(QPalette::Light, QColor(0xFF, 0xFF, 0xFF));
+    palette.setColor(QPalette::Shadow, QColor(0x71, 0x6F, 0x64));
+    palette.setColor(QPalette::Midlight, QColor(0xF1, 0xEF, 0xE2));
+    palette.setColor(QPalette::Highlight, QColor(0x31, 0x6A, 0xC5));
+    return palette;
+  }
+
+  void SetUp() override {
+    savedPalette_ = QApplication::palette();
+    QApplication::setPalette(FixedPalette());
+    window_ = std::make_unique<QWidget>();
+    window_->setGeometry(100, 100, 300, 200);
+  }
+
+  void TearDown() override {
+    window_.reset();
+    QApplication::setPalette(savedPalette_);
+  }
+
+  // A saved button placed at (x, y), loaded from the bag, sized and shown.
+  StyledButton& AddButton(const platform::PropertyBag& bag, QRect geometry = {10, 10, 80, 24},
+                          const QString& name = QStringLiteral("Button1")) {
+    auto* button = new StyledButton(window_.get());
+    button->setObjectName(name);
+    button->Load(bag);
+    button->setGeometry(geometry);
+    return *button;
+  }
+
+  // A button as a designer first places it.
+  StyledButton& AddNewButton(QRect geometry = {10, 10, 80, 24},
+                             const QString& name = QStringLiteral("Command1")) {
+    auto* button = new StyledButton(window_.get());
+    button->setObjectName(name);
+    button->InitNew();
+    button->setGeometry(geometry);
+    return *button;
+  }
+
+  void ShowWindow() {
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  QWindow* Handle() const { return window_->windowHandle(); }
+  QPoint InWindow(const QWidget& widget, QPoint local) const {
+    return widget.mapTo(window_.get(), local);
+  }
+
+  // Moves the pointer as a person does; Qt sends the move to whatever lies under it.
+  void MovePointer(const QWidget& widget, QPoint local) {
+    QCursor::setPos(widget.mapToGlobal(local));
+    QApplication::processEvents();
+  }
+  void Press(const QWidget& widget, Qt::MouseButton button, QPoint local = {5, 5}) {
+    MovePointer(widget, local);
+    QTest::mousePress(Handle(), button, {}, InWindow(widget, local));
+  }
+  void Release(const QWidget& widget, Qt::MouseButton button, QPoint local = {5, 5}) {
+    QTest::mouseRelease(Handle(), button, {}, InWindow(widget, local));
+  }
+
+  std::unique_ptr<QWidget> window_;
+
+ private:
+  QPalette savedPalette_;
+};
+
+}  // namespace controls::testing
