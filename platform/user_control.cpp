@@ -64,10 +64,11 @@ UserControl::UserControl(QWidget* parent) : QWidget(parent), font_(Font::FromQFo
   setMouseTracking(true);  // moves without a button held reach the control too
   setAttribute(Qt::WA_OpaquePaintEvent);
   ResizeSurface();
-  connect(qApp, &QApplication::focusChanged, this, [this] { OnFocusChanged(); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { OnFocusChanged(); });
 }
 
-UserControl::~UserControl() = default;
+// A focused window losing its focus as Qt takes it down must not reach a half-destroyed control.
+UserControl::~UserControl() { disconnect(focusWatch_); }
 
 void UserControl::Initialize() {
   initialized_ = true;

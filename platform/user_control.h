@@ -208,6 +208,7 @@ class UserControl : public QWidget {
   PictureRef mouseIcon_;
   QString accessKeys_;
   std::vector<std::unique_ptr<QShortcut>> shortcuts_;
+  QMetaObject::Connection focusWatch_;
 };
 
 // The handle of any widget, for comparing windows as the window system does.

@@ -171,6 +171,18 @@ TEST_F(UserControlTest, FocusMovesThroughTheTabOrderAsTabAndShiftTabWould) {
             errors::kInvalidProcedureCall);
 }
 
+TEST_F(UserControlTest, DeletingTheFocusedControlTellsItNothingAfterItsEnd) {
+  Show();
+  control_->SetActsAsButton(true);
+  other_->SetActsAsButton(true);
+  other_->SetDefaultButton(true);
+  control_->setFocus();
+  ASSERT_TRUE(control_->hasFocus());
+  delete control_;  // Qt moves the focus on while the control is being taken apart
+  control_ = nullptr;
+  EXPECT_TRUE(other_->AmbientDisplayAsDefault());
+}
+
 TEST_F(UserControlTest, TheWindowUnderThePointerCountsShapesAndCoveringWindows) {
   Show();
   QCursor::setPos(control_->mapToGlobal(QPoint(5, 5)));
