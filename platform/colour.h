@@ -15,7 +15,7 @@ inline constexpr ColourValue kSystemColourBit = 0x80000000u;
 
 // The system colour indexes the controls ask for by number.
 namespace system_colour {
-inline constexpr int kHighlight = 13;      // selection background
+inline constexpr int kHighlight = 13;  // selection background
 inline constexpr int kButtonFace = 15;
 inline constexpr int kButtonShadow = 16;
 inline constexpr int kButtonText = 18;

@@ -25,6 +25,7 @@ std::string ClassicErrorText(int number) {
     case errors::kInputPastEndOfFile: return "Input past end of file";
     case errors::kPermissionDenied: return "Permission denied";
     case errors::kPathNotFound: return "Path not found";
+    case errors::kObjectNotSet: return "Object variable or With block variable not set";
     case errors::kInvalidFileFormat: return "Invalid file format";
     case errors::kInvalidPropertyValue: return "Invalid property value";
     case errors::kInvalidPicture: return "Invalid picture";

@@ -21,6 +21,7 @@ inline constexpr int kInputPastEndOfFile = 62;
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kPathFileAccessError = 75;
 inline constexpr int kPathNotFound = 76;
+inline constexpr int kObjectNotSet = 91;
 inline constexpr int kInvalidFileFormat = 321;
 inline constexpr int kInvalidPropertyValue = 380;
 inline constexpr int kInvalidPicture = 481;

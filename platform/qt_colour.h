@@ -11,6 +11,8 @@ inline Rgb ToRgb(const QColor& colour) {
   return static_cast<Rgb>(colour.red()) | static_cast<Rgb>(colour.green()) << 8 |
          static_cast<Rgb>(colour.blue()) << 16;
 }
-inline QColor ToQColor(Rgb rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+inline QColor ToQColor(Rgb rgb) {
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
 
 }  // namespace platform

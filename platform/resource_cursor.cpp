@@ -31,11 +31,11 @@ PictureRef LoadResourceCursor(int number) {
   const QByteArray xpm = file.readAll();
   QImage image;
   if (!image.loadFromData(xpm, "XPM")) {
-    throw ClassicError(errors::kInvalidPicture, "cursor " + std::to_string(number) +
-                                                    " is not a picture");
+    throw ClassicError(errors::kInvalidPicture,
+                       "cursor " + std::to_string(number) + " is not a picture");
   }
-  auto cursor = std::make_shared<Picture>(*Picture::FromImage(
-      PictureKind::kIcon, image.convertToFormat(QImage::Format_ARGB32)));
+  auto cursor = std::make_shared<Picture>(
+      *Picture::FromImage(PictureKind::kIcon, image.convertToFormat(QImage::Format_ARGB32)));
   cursor->hotSpot = XpmHotSpot(xpm);
   cursor->source = path;
   return cursor;

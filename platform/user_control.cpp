@@ -145,7 +145,11 @@ void UserControl::ResizeSurface() {
   surface_ = std::move(resized);
 }
 
-void UserControl::SetHostFont(FontRef font) { font_ = std::move(font); }
+void UserControl::SetHostFont(FontRef font) {
+  // The host always has a font; text is measured and drawn with it.
+  if (!font) throw ClassicError(errors::kObjectNotSet, "a control needs a font");
+  font_ = std::move(font);
+}
 
 void UserControl::SetHostMousePointer(std::int16_t number) {
   if (!IsPointerNumber(number)) {
@@ -184,9 +188,8 @@ void UserControl::SetHostAccessKeys(const QString& keys) {
   shortcuts_.clear();
   for (const QChar key : keys) {
     const int code = static_cast<int>(key.toUpper().unicode());
-    auto shortcut = std::make_unique<QShortcut>(QKeySequence(QKeyCombination::fromCombined(
-                                                    static_cast<int>(Qt::ALT) | code)),
-                                                this);
+    auto shortcut = std::make_unique<QShortcut>(
+        QKeySequence(QKeyCombination::fromCombined(static_cast<int>(Qt::ALT) | code)), this);
     connect(shortcut.get(), &QShortcut::activated, this, [this, key] { OnAccessKey(key); });
     shortcuts_.push_back(std::move(shortcut));
   }

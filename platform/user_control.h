@@ -143,6 +143,7 @@ class UserControl : public QWidget {
   // Copies the surface to the screen now, not at the next turn of the event loop.
   void RefreshHostWindow();
 
+  // Fails with "Object variable or With block variable not set" for no font; nothing changes then.
   void SetHostFont(FontRef font);
   // Fails with "Invalid property value" for a number that names no pointer; nothing changes then.
   void SetHostMousePointer(std::int16_t number);
@@ -156,7 +157,9 @@ class UserControl : public QWidget {
 
   // Converts a length between units at 96 dots per inch.
   static double ScaleX(double value, ScaleUnit from, ScaleUnit to);
-  static double ScaleY(double value, ScaleUnit from, ScaleUnit to) { return ScaleX(value, from, to); }
+  static double ScaleY(double value, ScaleUnit from, ScaleUnit to) {
+    return ScaleX(value, from, to);
+  }
 
   // Whether the window under the pointer is this one: a window shape and a window lying over
   // the control both count.

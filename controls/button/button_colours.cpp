@@ -15,8 +15,7 @@ int RedOf(Rgb colour) { return static_cast<int>(colour & 0xFF); }
 int GreenOf(Rgb colour) { return static_cast<int>((colour >> 8) & 0xFF); }
 int BlueOf(Rgb colour) { return static_cast<int>((colour >> 16) & 0xFF); }
 Rgb RgbOf(int red, int green, int blue) {
-  return static_cast<Rgb>(red) + 256u * static_cast<Rgb>(green) +
-         65536u * static_cast<Rgb>(blue);
+  return static_cast<Rgb>(red) + 256u * static_cast<Rgb>(green) + 65536u * static_cast<Rgb>(blue);
 }
 
 }  // namespace
@@ -25,8 +24,8 @@ Rgb StyledButton::ShadeColor(Rgb colour, std::int32_t amount, bool proportionalB
   if (platform::IsSet(fields_.SoftBevel)) amount /= 2;
   int red = RedOf(colour) + amount;
   int green = GreenOf(colour) + amount;
-  int blue = proportionalBlue ? BlueOf(colour) + BlueOf(colour) * amount / 192
-                              : BlueOf(colour) + amount;
+  int blue =
+      proportionalBlue ? BlueOf(colour) + BlueOf(colour) * amount / 192 : BlueOf(colour) + amount;
   if (amount > 0) {
     red = std::min(red, 255);
     green = std::min(green, 255);
@@ -69,7 +68,7 @@ void StyledButton::ApplyColorScheme() {
       f.LightColor = 0xDFDFDF;
       f.HighlightColor = 0xFFFFFF;
       f.DarkShadowColor = 0x000000;
-      f.SelectionColor = 0x800000;  // dark blue
+      f.SelectionColor = 0x800000;      // dark blue
       f.SelectionFaceColor = 0xD1ADAD;  // pale blue
       break;
     case SchemeContainer:

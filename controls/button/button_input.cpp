@@ -60,8 +60,7 @@ void StyledButton::UserControl_MouseMove(std::int16_t button, std::int16_t shift
   }
 }
 
-void StyledButton::UserControl_MouseUp(std::int16_t button, std::int16_t shift, float x,
-                                       float y) {
+void StyledButton::UserControl_MouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
   RaiseMouseEvent("MouseUp", MouseUpEvent, button, shift, x, y);
   if (button != platform::mouse_button::kRight) Redraw(StateUp, false);
 }

@@ -12,12 +12,12 @@ void StyledButton::CalcPictureSize() {
     fields_.PictureHeight = 0;
     return;
   }
-  fields_.PictureWidth = static_cast<std::int32_t>(std::nearbyint(
-      ScaleX(fields_.PictureNormal->widthHimetric, platform::ScaleUnit::kHimetric,
-             platform::ScaleUnit::kPixels)));
-  fields_.PictureHeight = static_cast<std::int32_t>(std::nearbyint(
-      ScaleY(fields_.PictureNormal->heightHimetric, platform::ScaleUnit::kHimetric,
-             platform::ScaleUnit::kPixels)));
+  fields_.PictureWidth = static_cast<std::int32_t>(
+      std::nearbyint(ScaleX(fields_.PictureNormal->widthHimetric, platform::ScaleUnit::kHimetric,
+                            platform::ScaleUnit::kPixels)));
+  fields_.PictureHeight = static_cast<std::int32_t>(
+      std::nearbyint(ScaleY(fields_.PictureNormal->heightHimetric, platform::ScaleUnit::kHimetric,
+                            platform::ScaleUnit::kPixels)));
 }
 
 void StyledButton::CalcCaptionRect() {

@@ -34,14 +34,14 @@ void StyledButton::UserControl_ReadProperties(const platform::PropertyBag& bag) 
   SetHostFont(bag.ReadFont(u"FONT", HostFont()));
   fields_.ColorScheme = bag.ReadInt32(u"COLTYPE", SchemeSystem);
   fields_.ShowFocusRect = bag.ReadFlag(u"FOCUSR", true);
-  fields_.BackColor = static_cast<ColourValue>(
-      bag.ReadInt32(u"BCOL", static_cast<std::int32_t>(TranslateColor(
-                                 platform::SystemColourValue(kButtonFace)))));
+  fields_.BackColor = static_cast<ColourValue>(bag.ReadInt32(
+      u"BCOL",
+      static_cast<std::int32_t>(TranslateColor(platform::SystemColourValue(kButtonFace)))));
   fields_.BackOver = static_cast<ColourValue>(
       bag.ReadInt32(u"BCOLO", static_cast<std::int32_t>(fields_.BackColor)));
-  fields_.ForeColor = static_cast<ColourValue>(
-      bag.ReadInt32(u"FCOL", static_cast<std::int32_t>(TranslateColor(
-                                 platform::SystemColourValue(kButtonText)))));
+  fields_.ForeColor = static_cast<ColourValue>(bag.ReadInt32(
+      u"FCOL",
+      static_cast<std::int32_t>(TranslateColor(platform::SystemColourValue(kButtonText)))));
   fields_.ForeOver = static_cast<ColourValue>(
       bag.ReadInt32(u"FCOLO", static_cast<std::int32_t>(fields_.ForeColor)));
   fields_.MaskColor = static_cast<ColourValue>(bag.ReadInt32(u"MCOL", 0xC0C0C0));

@@ -152,8 +152,9 @@ void StyledButton::SetShowFocusRect(bool value) {
 void StyledButton::SetMousePointer(std::int32_t value) {
   if (value < std::numeric_limits<std::int16_t>::min() ||
       value > std::numeric_limits<std::int16_t>::max()) {
-    throw platform::ClassicError(platform::errors::kOverflow,
-                                 "mouse pointer " + std::to_string(value) + " is not a 16-bit number");
+    throw platform::ClassicError(
+        platform::errors::kOverflow,
+        "mouse pointer " + std::to_string(value) + " is not a 16-bit number");
   }
   SetHostMousePointer(static_cast<std::int16_t>(value));
   PropertyChanged(QStringLiteral("MPTR"));

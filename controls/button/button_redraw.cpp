@@ -47,7 +47,7 @@ void StyledButton::UserControl_Resize() {
   const std::int32_t type = fields_.ButtonType;
   const std::int32_t inset = type >= StyleThinBevel && type <= StyleOval ? 3
                              : type == StyleGradientFramed               ? 5
-                                                                          : 4;
+                                                                         : 4;
   focus = Rect{focus.left + inset, focus.top + inset, focus.right - inset, focus.bottom - inset};
   if (type == StyleGradientFramed) {
     focus = Rect{focus.left + 1, focus.top + 1, focus.right + 1, focus.bottom + 1};

@@ -137,10 +137,9 @@ class StyledButton : public platform::UserControl {
   // Input.
   void OverTimer_Timer();
   bool IsMouseOver() const;
-  void RaiseMouseEvent(const char* name, ButtonEvent id, std::int16_t& button,
-                       std::int16_t& shift, float& x, float& y);
-  void RaiseKeyEvent(const char* name, ButtonEvent id, std::int16_t& keyCode,
-                     std::int16_t& shift);
+  void RaiseMouseEvent(const char* name, ButtonEvent id, std::int16_t& button, std::int16_t& shift,
+                       float& x, float& y);
+  void RaiseKeyEvent(const char* name, ButtonEvent id, std::int16_t& keyCode, std::int16_t& shift);
   void RaiseSimpleEvent(const char* name, ButtonEvent id);
 
   // Paint.

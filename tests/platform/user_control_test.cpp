@@ -33,7 +33,9 @@ class RecordingControl : public UserControl {
   void UserControl_Initialize() override { log << "Initialize"; }
   void UserControl_InitProperties() override { log << "InitProperties"; }
   void UserControl_ReadProperties(const PropertyBag&) override { log << "ReadProperties"; }
-  void UserControl_Resize() override { log << QStringLiteral("Resize %1x%2").arg(width()).arg(height()); }
+  void UserControl_Resize() override {
+    log << QStringLiteral("Resize %1x%2").arg(width()).arg(height());
+  }
   void UserControl_Show() override { log << "Show"; }
   void UserControl_Hide() override { log << "Hide"; }
   void UserControl_Terminate() override { log << "Terminate"; }
@@ -110,8 +112,8 @@ TEST_F(UserControlTest, AClickIsPressReleaseClickAndADoubleClickAddsNoSecondClic
 
   control_->log.clear();
   QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {}, InWindow({4, 6}));
-  EXPECT_EQ(control_->log, QStringList({"MouseDown 1 0 4,6", "MouseUp 1 0 4,6", "Click",
-                                        "DblClick", "MouseUp 1 0 4,6"}));
+  EXPECT_EQ(control_->log, QStringList({"MouseDown 1 0 4,6", "MouseUp 1 0 4,6", "Click", "DblClick",
+                                        "MouseUp 1 0 4,6"}));
 }
 
 TEST_F(UserControlTest, AReleaseOutsideOrOutsideTheShapeMakesNoClick) {
@@ -200,9 +202,9 @@ TEST_F(UserControlTest, PointerNumbersMapToCursorsAndUnknownOnesAreRefused) {
   const struct {
     std::int16_t number;
     Qt::CursorShape shape;
-  } cases[] = {{1, Qt::ArrowCursor},     {2, Qt::CrossCursor},   {3, Qt::IBeamCursor},
-               {7, Qt::SizeVerCursor},   {9, Qt::SizeHorCursor}, {11, Qt::WaitCursor},
-               {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},  {15, Qt::SizeAllCursor}};
+  } cases[] = {{1, Qt::ArrowCursor},      {2, Qt::CrossCursor},   {3, Qt::IBeamCursor},
+               {7, Qt::SizeVerCursor},    {9, Qt::SizeHorCursor}, {11, Qt::WaitCursor},
+               {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},   {15, Qt::SizeAllCursor}};
   for (const auto& c : cases) {
     control_->SetHostMousePointer(c.number);
     EXPECT_EQ(control_->cursor().shape(), c.shape) << c.number;
@@ -260,12 +262,22 @@ TEST(InputCodes, QtKeysBecomeClassicVirtualKeys) {
     Qt::KeyboardModifiers modifiers;
     std::int16_t code;
   } cases[] = {
-      {Qt::Key_Space, {}, 32},  {Qt::Key_Left, {}, 37},    {Qt::Key_Down, {}, 40},
-      {Qt::Key_A, {}, 65},      {Qt::Key_Z, {}, 90},       {Qt::Key_0, {}, 48},
-      {Qt::Key_F1, {}, 112},    {Qt::Key_F12, {}, 123},    {Qt::Key_Return, {}, 13},
-      {Qt::Key_Escape, {}, 27}, {Qt::Key_Delete, {}, 46},  {Qt::Key_Shift, {}, 16},
-      {Qt::Key_5, Qt::KeypadModifier, 101}, {Qt::Key_Plus, Qt::KeypadModifier, 107},
-      {Qt::Key_Comma, {}, 188}, {Qt::Key_yen, {}, 0},
+      {Qt::Key_Space, {}, 32},
+      {Qt::Key_Left, {}, 37},
+      {Qt::Key_Down, {}, 40},
+      {Qt::Key_A, {}, 65},
+      {Qt::Key_Z, {}, 90},
+      {Qt::Key_0, {}, 48},
+      {Qt::Key_F1, {}, 112},
+      {Qt::Key_F12, {}, 123},
+      {Qt::Key_Return, {}, 13},
+      {Qt::Key_Escape, {}, 27},
+      {Qt::Key_Delete, {}, 46},
+      {Qt::Key_Shift, {}, 16},
+      {Qt::Key_5, Qt::KeypadModifier, 101},
+      {Qt::Key_Plus, Qt::KeypadModifier, 107},
+      {Qt::Key_Comma, {}, 188},
+      {Qt::Key_yen, {}, 0},
   };
   for (const auto& c : cases) {
     const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);

@@ -10,11 +10,10 @@ TEST(AccessKeyOf, FindsTheMarkedCharacterPassingOverOnlyTheFirstDoubledAmpersand
     const char* caption;
     const char* key;
   } cases[] = {
-      {"&Split", "s"},     {"E&xit", "x"},  {"Save && Exit", ""}, {"&&&x", "x"},
-      {"&&x", ""},         {"x&&y", ""},    {"A&&B&c", "c"},      {"a&&b&&c&d", ""},
-      {"a&", ""},          {"&", ""},       {"", ""},             {"No key", ""},
-      {"&&&", ""},         {"&x&y", "x"},   {"&X", "x"},          {"&退出  ", "退"},
-      {"a&&b&", ""},
+      {"&Split", "s"},   {"E&xit", "x"},  {"Save && Exit", ""}, {"&&&x", "x"}, {"&&x", ""},
+      {"x&&y", ""},      {"A&&B&c", "c"}, {"a&&b&&c&d", ""},    {"a&", ""},    {"&", ""},
+      {"", ""},          {"No key", ""},  {"&&&", ""},          {"&x&y", "x"}, {"&X", "x"},
+      {"&退出  ", "退"}, {"a&&b&", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AccessKeyOf(QString::fromUtf8(c.caption)), QString::fromUtf8(c.key)) << c.caption;

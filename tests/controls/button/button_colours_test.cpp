@@ -24,7 +24,7 @@ TEST_F(ButtonColoursTest, ShadeColorMovesEveryChannelAndClamps) {
       {0x808080, -5, false, true, 0x7E7E7E},   // -5 / 2 is -2, toward zero
       {0xF0F0F0, 31, false, false, 0xFFFFFF},
       {0xC0C0C0, 48, true, false, 0xF0F0F0},
-      {0x400000, 48, true, false, 0x503030},   // blue 64 + 64 * 48 / 192, red and green + 48
+      {0x400000, 48, true, false, 0x503030},  // blue 64 + 64 * 48 / 192, red and green + 48
       {0x123456, 0, false, false, 0x123456},
       {0x7F0000, -48, true, false, 0x600000},  // blue 127 - 31 (truncated toward zero)
   };
@@ -64,6 +64,18 @@ TEST_F(ButtonColoursTest, CustomSchemeDerivesEveryEdgeFromTheFace) {
   EXPECT_EQ(f.LightFaceColor, 0xF0F0F0u);
 }
 
+TEST_F(ButtonColoursTest, AColourValueThatNamesNoColourIsBlack) {
+  PropertyBag bag;
+  bag.WriteInt32(u"coltype", SchemeCustom);
+  bag.WriteInt32(u"bcol", static_cast<std::int32_t>(platform::SystemColourValue(25)));
+  bag.WriteInt32(u"mcol", 0x05000000);
+  StyledButton& button = AddButton(bag);
+  button.ApplyColorScheme();
+  EXPECT_EQ(button.Fields().FaceColor, 0u);
+  EXPECT_EQ(button.Fields().MaskRGB, 0u);
+  EXPECT_EQ(button.Fields().HighlightColor, 0x2F2F2Fu) << "the edges derive from the black face";
+}
+
 TEST_F(ButtonColoursTest, FixedSchemeIgnoresTheButtonsColoursAndTheTheme) {
   PropertyBag bag;
   bag.WriteInt32(u"coltype", SchemeFixed);
@@ -86,7 +98,8 @@ TEST_F(ButtonColoursTest, FixedSchemeIgnoresTheButtonsColoursAndTheTheme) {
 }
 
 TEST_F(ButtonColoursTest, SystemSchemeReadsTheDesktopPalette) {
-  for (const int scheme : {static_cast<int>(SchemeSystem), 0, 7}) {  // unknown numbers behave as the system scheme
+  for (const int scheme :
+       {static_cast<int>(SchemeSystem), 0, 7}) {  // unknown numbers behave as the system scheme
     PropertyBag bag;
     bag.WriteInt32(u"coltype", scheme);
     StyledButton& button = AddButton(bag);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCursor>
 #include <QPalette>
@@ -9,13 +11,13 @@
 #include <memory>
 #include <ostream>
 
-#include <gtest/gtest.h>
-
 #include "controls/button/styled_button.h"
 #include "platform/property_bag.h"
 
 // Lets test failures show Qt text as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace controls::testing {
 

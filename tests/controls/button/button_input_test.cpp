@@ -46,7 +46,7 @@ class ButtonInputTest : public ButtonWindowTest {
 
   static void SendKey(QWidget& target, QEvent::Type type, int key, bool autoRepeat = false,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+    const QString text = key == Qt::Key_Space    ? QStringLiteral(" ")
                          : key == Qt::Key_Return ? QStringLiteral("\r")
                                                  : QString();
     QKeyEvent event(type, key, modifiers, text, autoRepeat);
@@ -121,8 +121,11 @@ TEST_F(ButtonInputTest, HeldSpaceRepeatsKeyDownAndClicksOnceOnRelease) {
   }
   SendKey(*first_, QEvent::KeyRelease, Qt::Key_Space);
   QStringList expected;
-  for (int press = 0; press < 4; ++press) expected << "KeyDown(32,0)" << "KeyPress(32)";
-  expected << "KeyUp(32,0)" << "Click";
+  for (int press = 0; press < 4; ++press)
+    expected << "KeyDown(32,0)"
+             << "KeyPress(32)";
+  expected << "KeyUp(32,0)"
+           << "Click";
   EXPECT_EQ(recorder.events, expected);
   EXPECT_EQ(recorder.paints, QStringList({"D", "U"}));
 }
@@ -140,8 +143,10 @@ TEST_F(ButtonInputTest, ArrowsMoveTheFocusAndEnterDoesNothing) {
     StyledButton* from;
     int key;
     StyledButton* to;
-  } moves[] = {{second_, Qt::Key_Right, third_}, {third_, Qt::Key_Left, second_},
-               {second_, Qt::Key_Up, first_},    {first_, Qt::Key_Down, second_}};
+  } moves[] = {{second_, Qt::Key_Right, third_},
+               {third_, Qt::Key_Left, second_},
+               {second_, Qt::Key_Up, first_},
+               {first_, Qt::Key_Down, second_}};
   for (const auto& move : moves) {
     SendKey(*move.from, QEvent::KeyPress, move.key);
     SendKey(*move.to, QEvent::KeyRelease, move.key);
@@ -151,9 +156,9 @@ TEST_F(ButtonInputTest, ArrowsMoveTheFocusAndEnterDoesNothing) {
 
 TEST_F(ButtonInputTest, AContainerThatZeroesTheKeyStopsSpaceAndArrows) {
   QObject::connect(first_, &platform::UserControl::EventRaised, first_,
-          [](platform::ControlEvent& event) {
-            if (event.id == KeyDownEvent || event.id == KeyUpEvent) event.arguments[0] = 0;
-          });
+                   [](platform::ControlEvent& event) {
+                     if (event.id == KeyDownEvent || event.id == KeyUpEvent) event.arguments[0] = 0;
+                   });
   first_->setFocus();
   ButtonRecorder recorder(*first_);
   SendKey(*first_, QEvent::KeyPress, Qt::Key_Space);
@@ -241,9 +246,9 @@ TEST_F(ButtonInputTest, DraggingAcrossClearsTheHoverSoTheNextMoveHoversAgain) {
   EXPECT_FALSE(platform::IsSet(first_->Fields().IsOver));
   Release(*first_, Qt::LeftButton, {7, 7});
   MovePointer(*first_, {8, 8});
-  EXPECT_EQ(recorder.EventsWithout("MouseMove"),
-            QStringList({"MouseOver", "MouseDown(1,0,5,5)", "MouseUp(1,0,7,7)", "Click",
-                         "MouseOver"}));
+  EXPECT_EQ(
+      recorder.EventsWithout("MouseMove"),
+      QStringList({"MouseOver", "MouseDown(1,0,5,5)", "MouseUp(1,0,7,7)", "Click", "MouseOver"}));
 }
 
 TEST_F(ButtonInputTest, MovingToTheNeighbourHandsTheHoverOver) {

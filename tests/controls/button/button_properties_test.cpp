@@ -125,10 +125,10 @@ TEST_F(ButtonPropertiesTest, SavesAll23KeysInOrderAndLoadsThemBack) {
 
   PropertyBag written;
   first.Save(written);
-  const std::vector<QString> expectedKeys = {
-      "BTYPE", "TX",   "ENAB", "FONT", "COLTYPE", "FOCUSR", "BCOL", "BCOLO",
-      "FCOL",  "FCOLO", "MCOL", "MPTR", "MICON",  "PICN",   "PICH", "UMCOL",
-      "SOFT",  "PICPOS", "NGREY", "FX", "HAND",   "CHECK",  "VALUE"};
+  const std::vector<QString> expectedKeys = {"BTYPE", "TX",    "ENAB", "FONT",  "COLTYPE", "FOCUSR",
+                                             "BCOL",  "BCOLO", "FCOL", "FCOLO", "MCOL",    "MPTR",
+                                             "MICON", "PICN",  "PICH", "UMCOL", "SOFT",    "PICPOS",
+                                             "NGREY", "FX",    "HAND", "CHECK", "VALUE"};
   EXPECT_EQ(written.Keys(), expectedKeys);
 
   StyledButton& second = AddButton(written, {10, 50, 80, 24}, QStringLiteral("Button2"));
@@ -383,6 +383,20 @@ TEST_F(ButtonPropertiesTest, MousePointerOutOfRangeFailsBeforeTheHostAndNotifies
 
   button.SetMousePointer(11);
   EXPECT_EQ(button.cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(ButtonPropertiesTest, NoFontIsRefusedAndTheOldOneStays) {
+  StyledButton& button = AddButton(PropertyBag());
+  const platform::FontRef before = button.Font();
+  ButtonRecorder recorder(button);
+  try {
+    button.SetFont(nullptr);
+    ADD_FAILURE() << "no font was taken";
+  } catch (const platform::Error& error) {
+    EXPECT_EQ(error.number(), platform::errors::kObjectNotSet);
+  }
+  EXPECT_EQ(button.Font(), before);
+  EXPECT_TRUE(recorder.notifications.isEmpty());
 }
 
 TEST_F(ButtonPropertiesTest, AMouseIconTheHostRefusesIsIgnoredButStillNotified) {
