@@ -27,42 +27,43 @@ StyledButton::StyledButton(QWidget* parent)
 
 StyledButton::~StyledButton() { Terminate(); }
 
+void StyledButton::RecolourAndNotify(const QString& name) {
+  ApplyColorScheme();
+  Redraw(fields_.LastState, true);
+  PropertyChanged(name);
+}
+
+void StyledButton::RelayOutCaption() {
+  CalcCaptionRect();
+  Redraw(StateUp, true);
+}
+
 void StyledButton::SetBackColor(ColourValue value) {
   fields_.BackColor = value;
   // While designing, the hover face follows the face; at run time it is set on its own.
   if (!AmbientUserMode()) fields_.BackOver = value;
-  ApplyColorScheme();
-  Redraw(fields_.LastState, true);
-  PropertyChanged(QStringLiteral("BCOL"));
+  RecolourAndNotify(QStringLiteral("BCOL"));
 }
 
 void StyledButton::SetBackOver(ColourValue value) {
   fields_.BackOver = value;
-  ApplyColorScheme();
-  Redraw(fields_.LastState, true);
-  PropertyChanged(QStringLiteral("BCOLO"));
+  RecolourAndNotify(QStringLiteral("BCOLO"));
 }
 
 void StyledButton::SetForeColor(ColourValue value) {
   fields_.ForeColor = value;
   if (!AmbientUserMode()) fields_.ForeOver = value;
-  ApplyColorScheme();
-  Redraw(fields_.LastState, true);
-  PropertyChanged(QStringLiteral("FCOL"));
+  RecolourAndNotify(QStringLiteral("FCOL"));
 }
 
 void StyledButton::SetForeOver(ColourValue value) {
   fields_.ForeOver = value;
-  ApplyColorScheme();
-  Redraw(fields_.LastState, true);
-  PropertyChanged(QStringLiteral("FCOLO"));
+  RecolourAndNotify(QStringLiteral("FCOLO"));
 }
 
 void StyledButton::SetMaskColor(ColourValue value) {
   fields_.MaskColor = value;
-  ApplyColorScheme();
-  Redraw(fields_.LastState, true);
-  PropertyChanged(QStringLiteral("MCOL"));
+  RecolourAndNotify(QStringLiteral("MCOL"));
 }
 
 void StyledButton::SetButtonType(std::int32_t value) {
@@ -80,8 +81,7 @@ void StyledButton::SetButtonType(std::int32_t value) {
 void StyledButton::SetCaption(const QString& value) {
   fields_.Caption = value;
   SetAccessKeys();
-  CalcCaptionRect();
-  Redraw(StateUp, true);
+  RelayOutCaption();
   PropertyChanged(QStringLiteral("TX"));
 }
 
@@ -94,8 +94,7 @@ void StyledButton::SetEnabled(bool value) {
 
 void StyledButton::SetFont(platform::FontRef value) {
   SetHostFont(std::move(value));
-  CalcCaptionRect();
-  Redraw(StateUp, true);
+  RelayOutCaption();
   PropertyChanged(QStringLiteral("FONT"));
 }
 
@@ -103,20 +102,17 @@ void StyledButton::SetFont(platform::FontRef value) {
 // send no notification of their own.
 void StyledButton::SetFontBold(bool value) {
   HostFont()->bold = value;
-  CalcCaptionRect();
-  Redraw(StateUp, true);
+  RelayOutCaption();
 }
 
 void StyledButton::SetFontItalic(bool value) {
   HostFont()->italic = value;
-  CalcCaptionRect();
-  Redraw(StateUp, true);
+  RelayOutCaption();
 }
 
 void StyledButton::SetFontUnderline(bool value) {
   HostFont()->underline = value;
-  CalcCaptionRect();
-  Redraw(StateUp, true);
+  RelayOutCaption();
 }
 
 std::int16_t StyledButton::FontSize() const {
@@ -126,14 +122,12 @@ std::int16_t StyledButton::FontSize() const {
 
 void StyledButton::SetFontSize(std::int16_t value) {
   HostFont()->size = value;
-  CalcCaptionRect();
-  Redraw(StateUp, true);
+  RelayOutCaption();
 }
 
 void StyledButton::SetFontName(const QString& value) {
   HostFont()->name = value;
-  CalcCaptionRect();
-  Redraw(StateUp, true);
+  RelayOutCaption();
 }
 
 void StyledButton::SetColorScheme(std::int32_t value) {
@@ -189,9 +183,7 @@ void StyledButton::LoadHandCursor() {
 
 void StyledButton::SetSoftBevel(bool value) {
   fields_.SoftBevel = ToFlag(value);
-  ApplyColorScheme();
-  Redraw(fields_.LastState, true);
-  PropertyChanged(QStringLiteral("SOFT"));
+  RecolourAndNotify(QStringLiteral("SOFT"));
 }
 
 void StyledButton::SetPictureNormal(PictureRef value) {

@@ -131,6 +131,10 @@ class StyledButton : public platform::UserControl {
 
  private:
   // Model.
+  // The steps a colour write ends with: new scheme colours, a repaint, the notification.
+  void RecolourAndNotify(const QString& name);
+  // The steps a caption or font write ends with: a new caption layout and an up repaint.
+  void RelayOutCaption();
   void SetAccessKeys();
   void LoadHandCursor();
 
