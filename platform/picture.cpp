@@ -48,7 +48,7 @@ std::int32_t PixelsToHimetric(int pixels) {
       std::lround(static_cast<double>(pixels) * kHimetricPerInch / kPixelsPerInch));
 }
 
-std::shared_ptr<const Picture> Picture::FromImage(PictureKind kind, QImage image) {
+std::shared_ptr<Picture> Picture::FromImage(PictureKind kind, QImage image) {
   return MakePicture(kind, std::move(image));
 }
 

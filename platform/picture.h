@@ -22,7 +22,8 @@ struct Picture {
   QString source;  // the file or resource it came from, empty for one made in memory
 
   // A picture of the given kind around an image, sized from the image's pixels at 96 dots per inch.
-  static std::shared_ptr<const Picture> FromImage(PictureKind kind, QImage image);
+  // It may still be finished off (a hot spot, a source) before it is shared.
+  static std::shared_ptr<Picture> FromImage(PictureKind kind, QImage image);
 };
 
 using PictureRef = std::shared_ptr<const Picture>;

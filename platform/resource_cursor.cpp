@@ -34,8 +34,8 @@ PictureRef LoadResourceCursor(int number) {
     throw ClassicError(errors::kInvalidPicture,
                        "cursor " + std::to_string(number) + " is not a picture");
   }
-  auto cursor = std::make_shared<Picture>(
-      *Picture::FromImage(PictureKind::kIcon, image.convertToFormat(QImage::Format_ARGB32)));
+  const auto cursor =
+      Picture::FromImage(PictureKind::kIcon, image.convertToFormat(QImage::Format_ARGB32));
   cursor->hotSpot = XpmHotSpot(xpm);
   cursor->source = path;
   return cursor;

@@ -4,7 +4,23 @@
 
 namespace controls {
 
-using platform::ToFlag;
+namespace {
+
+// Colours are saved as 32-bit numbers, so a system colour's bit makes them negative there.
+ColourValue ReadColour(const platform::PropertyBag& bag, QStringView key, ColourValue fallback) {
+  return static_cast<ColourValue>(bag.ReadInt32(key, static_cast<std::int32_t>(fallback)));
+}
+
+void WriteColour(platform::PropertyBag& bag, QStringView key, ColourValue value) {
+  bag.WriteInt32(key, static_cast<std::int32_t>(value));
+}
+
+// A system colour as it is now, as RGB.
+Rgb SystemRgb(int index) {
+  return StyledButton::TranslateColor(platform::SystemColourValue(index));
+}
+
+}  // namespace
 
 void StyledButton::UserControl_InitProperties() {
   fields_.Enabled = platform::kTrue;
@@ -34,17 +50,11 @@ void StyledButton::UserControl_ReadProperties(const platform::PropertyBag& bag) 
   SetHostFont(bag.ReadFont(u"FONT", HostFont()));
   fields_.ColorScheme = bag.ReadInt32(u"COLTYPE", SchemeSystem);
   fields_.ShowFocusRect = bag.ReadFlag(u"FOCUSR", true);
-  fields_.BackColor = static_cast<ColourValue>(bag.ReadInt32(
-      u"BCOL",
-      static_cast<std::int32_t>(TranslateColor(platform::SystemColourValue(kButtonFace)))));
-  fields_.BackOver = static_cast<ColourValue>(
-      bag.ReadInt32(u"BCOLO", static_cast<std::int32_t>(fields_.BackColor)));
-  fields_.ForeColor = static_cast<ColourValue>(bag.ReadInt32(
-      u"FCOL",
-      static_cast<std::int32_t>(TranslateColor(platform::SystemColourValue(kButtonText)))));
-  fields_.ForeOver = static_cast<ColourValue>(
-      bag.ReadInt32(u"FCOLO", static_cast<std::int32_t>(fields_.ForeColor)));
-  fields_.MaskColor = static_cast<ColourValue>(bag.ReadInt32(u"MCOL", 0xC0C0C0));
+  fields_.BackColor = ReadColour(bag, u"BCOL", SystemRgb(kButtonFace));
+  fields_.BackOver = ReadColour(bag, u"BCOLO", fields_.BackColor);
+  fields_.ForeColor = ReadColour(bag, u"FCOL", SystemRgb(kButtonText));
+  fields_.ForeOver = ReadColour(bag, u"FCOLO", fields_.ForeColor);
+  fields_.MaskColor = ReadColour(bag, u"MCOL", 0xC0C0C0);
   SetHostMousePointer(bag.ReadInt16(u"MPTR", platform::mouse_pointer::kDefault));
   SetHostMouseIcon(bag.ReadPicture(u"MICON"));
   fields_.PictureNormal = bag.ReadPicture(u"PICN");
@@ -66,18 +76,17 @@ void StyledButton::UserControl_ReadProperties(const platform::PropertyBag& bag) 
 }
 
 void StyledButton::UserControl_WriteProperties(platform::PropertyBag& bag) {
-  const auto colour = [](ColourValue value) { return static_cast<std::int32_t>(value); };
   bag.WriteInt32(u"BTYPE", fields_.ButtonType);
   bag.WriteString(u"TX", fields_.Caption);
   bag.WriteFlag(u"ENAB", fields_.Enabled);
   bag.WriteFont(u"FONT", HostFont());
   bag.WriteInt32(u"COLTYPE", fields_.ColorScheme);
   bag.WriteFlag(u"FOCUSR", fields_.ShowFocusRect);
-  bag.WriteInt32(u"BCOL", colour(fields_.BackColor));
-  bag.WriteInt32(u"BCOLO", colour(fields_.BackOver));
-  bag.WriteInt32(u"FCOL", colour(fields_.ForeColor));
-  bag.WriteInt32(u"FCOLO", colour(fields_.ForeOver));
-  bag.WriteInt32(u"MCOL", colour(fields_.MaskColor));
+  WriteColour(bag, u"BCOL", fields_.BackColor);
+  WriteColour(bag, u"BCOLO", fields_.BackOver);
+  WriteColour(bag, u"FCOL", fields_.ForeColor);
+  WriteColour(bag, u"FCOLO", fields_.ForeOver);
+  WriteColour(bag, u"MCOL", fields_.MaskColor);
   bag.WriteInt16(u"MPTR", HostMousePointer());
   bag.WritePicture(u"MICON", HostMouseIcon());
   bag.WritePicture(u"PICN", fields_.PictureNormal);
