@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/units.h"
+
 namespace platform {
 
 namespace {
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
+constexpr double kPixelsPerPoint = kPixelsPerInch / kPointsPerInch;
 }
 
 QFont Font::ToQFont() const {

@@ -8,13 +8,11 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/units.h"
 
 namespace platform {
 
 namespace {
-
-constexpr int kHimetricPerInch = 2540;
-constexpr int kPixelsPerInch = 96;
 
 // A cursor file's header: the directory (reserved, type 2, count) and then the first entry, whose
 // planes and bit-count fields hold the hot spot's x and y. Qt reads the image but drops these.
@@ -44,8 +42,7 @@ std::shared_ptr<Picture> MakePicture(PictureKind kind, QImage image) {
 }  // namespace
 
 std::int32_t PixelsToHimetric(int pixels) {
-  return static_cast<std::int32_t>(
-      std::lround(static_cast<double>(pixels) * kHimetricPerInch / kPixelsPerInch));
+  return static_cast<std::int32_t>(std::lround(pixels * kHimetricPerInch / kPixelsPerInch));
 }
 
 std::shared_ptr<Picture> Picture::FromImage(PictureKind kind, QImage image) {

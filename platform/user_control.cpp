@@ -12,14 +12,11 @@
 #include "platform/error.h"
 #include "platform/input_codes.h"
 #include "platform/qt_colour.h"
+#include "platform/units.h"
 
 namespace platform {
 
 namespace {
-
-constexpr double kPixelsPerInch = 96.0;
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kHimetricPerInch = 2540.0;
 
 double PerInch(ScaleUnit unit) {
   switch (unit) {
@@ -56,6 +53,9 @@ bool IsPointerNumber(std::int16_t number) {
   return number == mouse_pointer::kDefault || number == mouse_pointer::kCustom ||
          CursorShapeOf(number).has_value();
 }
+
+// What a cleared surface shows.
+QColor ButtonFace() { return ToQColor(GetSysColor(system_colour::kButtonFace).value_or(0xC0C0C0)); }
 
 }  // namespace
 
@@ -128,7 +128,7 @@ void UserControl::OnFocusChanged() {
 void UserControl::Cls() {
   // A hidden window hears of its new size only when shown; the surface takes it now.
   if (surface_.size() != size().expandedTo(QSize(1, 1))) ResizeSurface();
-  surface_.fill(ToQColor(GetSysColor(system_colour::kButtonFace).value_or(0xC0C0C0)));
+  surface_.fill(ButtonFace());
   update();
   emit SurfaceCleared();
 }
@@ -137,7 +137,7 @@ void UserControl::RefreshHostWindow() { repaint(); }
 
 void UserControl::ResizeSurface() {
   QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  resized.fill(ToQColor(GetSysColor(system_colour::kButtonFace).value_or(0xC0C0C0)));
+  resized.fill(ButtonFace());
   if (!surface_.isNull()) {
     QPainter painter(&resized);
     painter.drawImage(0, 0, surface_);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/error.h"
-#include "tests/platform/caught_error.h"
+#include "tests/support/caught_error.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/error.h"
-#include "tests/platform/caught_error.h"
+#include "tests/support/caught_error.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/error.h"
-#include "tests/platform/caught_error.h"
+#include "tests/support/caught_error.h"
 
 namespace {
 

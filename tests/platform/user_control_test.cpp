@@ -10,7 +10,7 @@
 
 #include "platform/error.h"
 #include "platform/input_codes.h"
-#include "tests/platform/caught_error.h"
+#include "tests/support/caught_error.h"
 
 namespace platform {
 namespace {

@@ -9,15 +9,10 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
-#include <ostream>
 
 #include "controls/button/styled_button.h"
 #include "platform/property_bag.h"
-
-// Lets test failures show Qt text as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
+#include "tests/support/caught_error.h"
 
 namespace controls::testing {
 

@@ -199,12 +199,8 @@ TEST_F(ButtonPropertiesTest, ALoadThatFailsKeepsTheKeysReadBeforeIt) {
   bag.WriteString(u"enab", QStringLiteral("perhaps"));
   bag.WriteInt32(u"coltype", 3);
   auto* button = new StyledButton(window_.get());
-  try {
-    button->Load(bag);
-    FAIL() << "a flag that reads \"perhaps\" must fail";
-  } catch (const platform::Error& error) {
-    EXPECT_EQ(error.number(), platform::errors::kTypeMismatch);
-  }
+  EXPECT_EQ(test_support::CaughtError([&] { button->Load(bag); }).number(),
+            platform::errors::kTypeMismatch);
   EXPECT_EQ(button->ButtonType(), 9);
   EXPECT_EQ(button->Caption(), "Keep");
   EXPECT_EQ(button->ColorScheme(), 0) << "keys after the failure are not read";
@@ -371,12 +367,8 @@ TEST_F(ButtonPropertiesTest, MousePointerOutOfRangeFailsBeforeTheHostAndNotifies
   for (const auto& [number, error] : {std::pair{40000, platform::errors::kOverflow},
                                       {-40000, platform::errors::kOverflow},
                                       {50, platform::errors::kInvalidPropertyValue}}) {
-    try {
-      button.SetMousePointer(number);
-      ADD_FAILURE() << "pointer " << number << " was taken";
-    } catch (const platform::Error& failure) {
-      EXPECT_EQ(failure.number(), error) << number;
-    }
+    EXPECT_EQ(test_support::CaughtError([&] { button.SetMousePointer(number); }).number(), error)
+        << number;
   }
   EXPECT_EQ(button.MousePointer(), platform::mouse_pointer::kArrow);
   EXPECT_TRUE(recorder.notifications.isEmpty());
@@ -389,12 +381,8 @@ TEST_F(ButtonPropertiesTest, NoFontIsRefusedAndTheOldOneStays) {
   StyledButton& button = AddButton(PropertyBag());
   const platform::FontRef before = button.Font();
   ButtonRecorder recorder(button);
-  try {
-    button.SetFont(nullptr);
-    ADD_FAILURE() << "no font was taken";
-  } catch (const platform::Error& error) {
-    EXPECT_EQ(error.number(), platform::errors::kObjectNotSet);
-  }
+  EXPECT_EQ(test_support::CaughtError([&] { button.SetFont(nullptr); }).number(),
+            platform::errors::kObjectNotSet);
   EXPECT_EQ(button.Font(), before);
   EXPECT_TRUE(recorder.notifications.isEmpty());
 }
