@@ -22,6 +22,8 @@ class Font {
   bool underline = false;
   int charset = kDefaultCharset;
 
+  friend bool operator==(const Font&, const Font&) = default;
+
   // The face to draw with, sized at 96 dots per inch: p points are p × 96 / 72 pixels.
   QFont ToQFont() const;
   // A new font object with the attributes of a Qt font (its point size read at 96 dots per inch).

@@ -127,22 +127,24 @@ void UserControl::OnFocusChanged() {
 
 void UserControl::Cls() {
   // A hidden window hears of its new size only when shown; the surface takes it now.
-  if (surface_.size() != size().expandedTo(QSize(1, 1))) ResizeSurface();
-  surface_.fill(ButtonFace());
+  ResizeSurface();
+  surface_.Cls(ToRgb(ButtonFace()));
   update();
   emit SurfaceCleared();
 }
 
 void UserControl::RefreshHostWindow() { repaint(); }
 
-void UserControl::ResizeSurface() {
-  QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  resized.fill(ButtonFace());
-  if (!surface_.isNull()) {
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, surface_);
+void UserControl::ResizeSurface() { surface_.Resize(size(), ToRgb(ButtonFace())); }
+
+DrawingSurface& UserControl::SurfaceForDrawing() {
+  // The font object is shared and its attributes change in place, so it is selected anew; the
+  // surface keeps its metrics while the font stays the same.
+  if (font_ && selectedFont_ != *font_) {
+    selectedFont_ = *font_;
+    surface_.SelectFont(font_->ToQFont());
   }
-  surface_ = std::move(resized);
+  return surface_;
 }
 
 void UserControl::SetHostFont(FontRef font) {
@@ -252,7 +254,7 @@ void UserControl::hideEvent(QHideEvent* event) {
 
 void UserControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, surface_);
+  painter.drawImage(0, 0, surface_.Image());
 }
 
 void UserControl::mousePressEvent(QMouseEvent* event) {

@@ -6,9 +6,11 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/colour.h"
+#include "platform/drawing_surface.h"
 #include "platform/font.h"
 #include "platform/picture.h"
 #include "platform/property_bag.h"
@@ -97,7 +99,7 @@ class UserControl : public QWidget {
   void SetDefaultButton(bool isDefault);
 
   // The persistent surface, the size of the client area; what is drawn stays until drawn over.
-  const QImage& Surface() const { return surface_; }
+  const QImage& Surface() const { return surface_.Image(); }
 
   // The access keys the host listens for with Alt, one character each.
   const QString& HostAccessKeys() const { return accessKeys_; }
@@ -138,8 +140,11 @@ class UserControl : public QWidget {
 
   // Clears the surface to the button face colour and marks the window for repainting.
   void Cls();
-  // Draws on the surface; the window shows it at its next repaint.
-  QImage& SurfaceForDrawing() { return surface_; }
+  // Draws on the surface, with the host font selected; the window shows it at its next repaint.
+  DrawingSurface& SurfaceForDrawing();
+  // Gives the window a shape: outside the region nothing shows and the mouse does not hit. An
+  // empty region takes the shape away.
+  void SetWindowRgn(const QRegion& region) { setMask(region); }
   // Copies the surface to the screen now, not at the next turn of the event loop.
   void RefreshHostWindow();
 
@@ -205,7 +210,8 @@ class UserControl : public QWidget {
   bool displayAsDefault_ = false;
   bool captured_ = false;
   int clickCandidates_ = 0;  // buttons pressed inside whose release makes a click
-  QImage surface_;
+  DrawingSurface surface_;
+  std::optional<Font> selectedFont_;  // what the surface has selected
   FontRef font_;
   std::int16_t mousePointer_ = mouse_pointer::kDefault;
   PictureRef mouseIcon_;

@@ -17,6 +17,12 @@ void StyledButton::Redraw(std::uint8_t state, bool force) {
   PaintLook(state);
 }
 
+void StyledButton::ShowLook(bool over, bool focus, std::uint8_t state) {
+  fields_.IsOver = platform::ToFlag(over);
+  fields_.HasFocus = platform::ToFlag(focus);
+  Redraw(state, true);
+}
+
 void StyledButton::PaintLook(std::uint8_t state) {
   Cls();
   // A hovered custom-scheme button takes every colour, bevels included, from its hover face.

@@ -92,6 +92,10 @@ class StyledButton : public platform::UserControl {
   // Recomputes colours and layout, allows painting again and repaints.
   void Refresh();
 
+  // Paints the look that input would bring about, for previews: over as if the pointer were on
+  // the button, focus as if it had the focus, in the state given. Later input changes it again.
+  void ShowLook(bool over, bool focus, std::uint8_t state);
+
   // What the painting and the tests read.
   const ButtonFields& Fields() const { return fields_; }
 

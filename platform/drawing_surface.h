@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QSize>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/colour.h"
+#include "platform/values.h"
+
+namespace platform {
+
+// The flags of DrawTextA that the controls use.
+namespace draw_text {
+inline constexpr std::uint32_t DT_CENTER = 0x1;
+inline constexpr std::uint32_t DT_VCENTER = 0x4;
+inline constexpr std::uint32_t DT_WORDBREAK = 0x10;
+inline constexpr std::uint32_t DT_CALCRECT = 0x400;
+}  // namespace draw_text
+
+// A control's persistent drawing surface: a 32-bit image with the classic drawing operations and
+// their pixel rules. Rectangles leave out their right column and bottom row, a line leaves out
+// its end point, and everything is clipped to the image. There are no pens or brushes: each call
+// takes its colour.
+class DrawingSurface {
+ public:
+  DrawingSurface() = default;
+  explicit DrawingSurface(QSize size, Rgb fill = 0);
+
+  const QImage& Image() const { return image_; }
+  QImage& Image() { return image_; }
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+
+  // A new size, keeping the pixels that still fit; new pixels take the fill colour.
+  void Resize(QSize size, Rgb fill);
+  // Every pixel in the colour.
+  void Cls(Rgb colour);
+
+  void FillRect(const Rect& rect, Rgb colour);
+  // The one-pixel ring just inside the rectangle.
+  void FrameRect(const Rect& rect, Rgb colour);
+  // The current position, where the next line starts.
+  void MoveToEx(int x, int y);
+  // A one-pixel line from the current position to (x, y), without (x, y) itself, which becomes
+  // the current position.
+  void LineTo(int x, int y, Rgb colour);
+  // An ellipse in the rectangle, filled, with an outline pen of the width; width 0 draws none.
+  void Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill);
+  void SetPixelV(int x, int y, Rgb colour);
+  // The pixel's colour; black outside the surface.
+  Rgb GetPixel(int x, int y) const;
+  // Inverts every other pixel of the rectangle's ring; a second call on it removes the first.
+  void DrawFocusRect(const Rect& rect);
+  // A 32-bit surface shows every colour as it is.
+  static Rgb GetNearestColor(Rgb colour) { return colour; }
+  // Copies w × h pixels from the source at (sx, sy) to (x, y); what lies outside either is left.
+  void BitBlt(int x, int y, int w, int h, const DrawingSurface& source, int sx, int sy);
+
+  // The text colour and font of DrawTextA. Text is drawn without its background.
+  void SetTextColor(Rgb colour) { textColour_ = colour; }
+  Rgb TextColor() const { return textColour_; }
+  void SelectFont(const QFont& font);
+  const QFont& SelectedFont() const { return font_; }
+
+  // Draws, or with DT_CALCRECT measures, the first count bytes of text in code page 936. An "&"
+  // underlines the next character and "&&" stands for one "&". DT_WORDBREAK breaks lines between
+  // words that pass the rectangle's right edge, and a line break in the text always breaks.
+  // Measuring keeps the rectangle's left and top and sets its right to the widest line and its
+  // bottom to the lines' height; drawing centres each line with DT_CENTER and clips to the
+  // rectangle. Returns the height of the text.
+  int DrawTextA(std::string_view text, int count, Rect& rect, std::uint32_t flags);
+
+ private:
+  QImage image_;
+  Rgb textColour_ = 0;
+  QFont font_;
+  std::optional<QFontMetrics> metrics_;
+  int currentX_ = 0;
+  int currentY_ = 0;
+};
+
+// The text in the window system's 8-bit code page, as a control hands it to DrawTextA: code page
+// 936, each character it cannot show as "?".
+std::string ToAnsiCodePage(const QString& text);
+
+}  // namespace platform
