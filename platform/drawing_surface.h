@@ -30,6 +30,9 @@ class DrawingSurface {
  public:
   DrawingSurface() = default;
   explicit DrawingSurface(QSize size, Rgb fill = 0);
+  // A surface holding the image's pixels.
+  explicit DrawingSurface(const QImage& image)
+      : image_(image.convertToFormat(QImage::Format_RGB32)) {}
 
   const QImage& Image() const { return image_; }
   QImage& Image() { return image_; }

@@ -135,7 +135,11 @@ void UserControl::Cls() {
 
 void UserControl::RefreshHostWindow() { repaint(); }
 
-void UserControl::ResizeSurface() { surface_.Resize(size(), ToRgb(ButtonFace())); }
+void UserControl::ResizeSurface() {
+  // A window without area shows nothing; its surface keeps the last paint for when it has one.
+  if (size().isEmpty()) return;
+  surface_.Resize(size(), ToRgb(ButtonFace()));
+}
 
 DrawingSurface& UserControl::SurfaceForDrawing() {
   // The font object is shared and its attributes change in place, so it is selected anew; the

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <QRegion>
 #include <QString>
 #include <cstdint>
 #include <memory>
 
 #include "platform/colour.h"
+#include "platform/drawing_surface.h"
 #include "platform/picture.h"
 #include "platform/values.h"
 
@@ -39,9 +39,9 @@ struct ButtonFields {
   Flag HandPointer = platform::kFalse;
   PictureRef PictureNormal;
   PictureRef PictureOver;
-  // The parent's pixels under a see-through button, captured when it is shown. One image stands
-  // for the surface and the bitmap selected into it.
-  std::unique_ptr<QImage> BackgroundDC;
+  // The parent's pixels under a see-through button, captured when it is shown. One surface
+  // stands for the surface and the bitmap selected into it.
+  std::unique_ptr<platform::DrawingSurface> BackgroundDC;
   QString Caption;
   Rect CaptionRect;
   Rect CaptionCalcRect;

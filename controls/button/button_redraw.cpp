@@ -39,9 +39,18 @@ void StyledButton::PaintLook(std::uint8_t state) {
   }
 }
 
-void StyledButton::PaintFaceAndBody(std::uint8_t) {
-  // The face fill, the style bodies, the caption and the picture are drawn here; until they
-  // are, a paint leaves the cleared surface.
+void StyledButton::PaintFaceAndBody(std::uint8_t state) {
+  PaintRect(0, 0, fields_.ClientWidth, fields_.ClientHeight, fields_.FaceColor, platform::kFalse);
+  if (!IsSet(fields_.Enabled)) {
+    PaintDisabledBody();
+    DrawPicture(PictureDisabled);
+  } else if (state == StateUp) {
+    PaintUpBody();
+    DrawPicture(PictureUp);
+  } else if (state == StateDown) {
+    PaintDownBody();
+    DrawPicture(PictureDown);
+  }
 }
 
 void StyledButton::UserControl_Resize() {
@@ -60,14 +69,8 @@ void StyledButton::UserControl_Resize() {
   }
   CalcCaptionRect();
   BuildRegion();
-  setMask(fields_.ButtonRegion);
+  SetWindowRgn(fields_.ButtonRegion);
   if (fields_.ClientHeight != 0) Redraw(StateUp, true);
-}
-
-void StyledButton::BuildRegion() {
-  // The shaped styles cut their corners or take an ellipse with their painting; until then
-  // every style has the whole rectangle.
-  fields_.ButtonRegion = QRegion(0, 0, fields_.ClientWidth, fields_.ClientHeight);
 }
 
 void StyledButton::UserControl_Show() {
@@ -78,17 +81,6 @@ void StyledButton::UserControl_Show() {
   fields_.PaintEnabled = platform::kTrue;
   ApplyColorScheme();
   Redraw(StateUp, true);
-}
-
-void StyledButton::CreateBackgroundSurface() {
-  // Made once, at the size of the first show.
-  fields_.BackgroundDC = std::make_unique<QImage>(
-      std::max(fields_.ClientWidth, 1), std::max(fields_.ClientHeight, 1), QImage::Format_RGB32);
-}
-
-void StyledButton::CaptureBackground() {
-  // Copying the parent's pixels under the button into BackgroundDC comes with the see-through
-  // look; until then the surface keeps what it holds.
 }
 
 void StyledButton::UserControl_Terminate() {

@@ -52,6 +52,25 @@ enum RedrawState : std::uint8_t {
   StateDown = 2,
 };
 
+// How DrawCaption shows the caption; the style bodies pick one.
+enum CaptionMode : std::uint8_t {
+  CaptionNormal = 0,      // effect, then the text colour
+  CaptionHover = 1,       // effect, then the hover text colour
+  CaptionPressed = 2,     // all of it one pixel right and down
+  CaptionEtched = 3,      // a highlight copy under shadow-coloured text
+  CaptionShadowText = 4,  // shadow-coloured text
+  CaptionFaded = 5,       // text a little darker than the light face
+  CaptionEtchedFace = 6,  // a highlight copy under face-coloured text
+  CaptionDropShadow = 7,  // a dark copy under highlight-coloured text
+};
+
+// Which look DrawPicture gives the picture.
+enum PictureMode : std::uint8_t {
+  PictureUp = 0,
+  PictureDown = 1,
+  PictureDisabled = 2,
+};
+
 // The events the button raises to its container, by their identifiers.
 enum ButtonEvent : int {
   ClickEvent = -600,

@@ -112,6 +112,33 @@ class StyledButton : public platform::UserControl {
   static Rgb TranslateColor(ColourValue value);
 
  protected:
+  // What the style bodies draw with; the painted pixels of each are fixed, so the tests reach
+  // them too. Colours are RGB. Everything is drawn on the host surface and clipped to it.
+
+  // A filled rectangle, or with outline its one-pixel ring just inside.
+  void PaintRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                 Rgb colour, Flag outline);
+  // A filled ellipse in the rectangle with a two-pixel outline.
+  void PaintEllipse(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                    Rgb outline, Rgb fill);
+  // A line from (x1, y1) up to, not including, (x2, y2).
+  void PaintLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Rgb colour);
+  // One or two rings along the client edges, inset 0 or −1: c1 top-left and c2 bottom-right of
+  // the outer ring, c3 and c4 of the inner one.
+  void PaintBevel(Rgb c1, Rgb c2, Rgb c3, Rgb c4, std::int16_t inset, Flag outerOnly);
+  void PaintPixel(std::int32_t x, std::int32_t y, Rgb colour);
+  // The dotted focus rectangle, while the button has the focus and shows it.
+  void PaintFocusRect();
+
+  // The caption in one of the CaptionMode looks, and the effect copies behind it.
+  void DrawCaption(std::uint8_t mode);
+  void DrawCaptionEffect(const Rect& rect);
+  // The picture in one of the PictureMode looks.
+  void DrawPicture(std::uint8_t mode);
+
+  // Where the caption and the picture go, from the caption, the font, the picture and the size.
+  void CalcCaptionRect();
+
   void UserControl_Initialize() override;
   void UserControl_InitProperties() override;
   void UserControl_ReadProperties(const platform::PropertyBag& bag) override;
@@ -153,13 +180,18 @@ class StyledButton : public platform::UserControl {
   // Paint.
   void PaintLook(std::uint8_t state);
   void PaintFaceAndBody(std::uint8_t state);
+  void PaintUpBody();
+  void PaintDownBody();
+  void PaintDisabledBody();
   void BuildRegion();
   void CaptureBackground();
   void CreateBackgroundSurface();
 
   // Caption and picture.
   void CalcPictureSize();
-  void CalcCaptionRect();
+  void CalcPicturePosition();
+  // The caption as DrawTextA takes it: its code page bytes and its number of characters.
+  int CaptionText(Rect& rect, std::uint32_t flags);
 
   ButtonFields fields_;
   QTimer* overTimer_;
