@@ -6,6 +6,12 @@
 #include <QStringList>
 #include <cstdint>
 #include <map>
+#include <ostream>
+
+// Lists of text, pixel maps among them, print one entry per line.
+inline void PrintTo(const QStringList& rows, std::ostream* out) {
+  *out << "\n" << rows.join(QLatin1Char('\n')).toStdString();
+}
 
 // Painted pixels as text, so that a test can spell out the picture it expects.
 namespace test_support {

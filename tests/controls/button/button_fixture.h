@@ -68,6 +68,22 @@ class ButtonRecorder : public QObject {
   StyledButton& button_;
 };
 
+// A button whose drawing routines a test can call one by one.
+class PaintableButton : public StyledButton {
+ public:
+  using StyledButton::CalcCaptionRect;
+  using StyledButton::DrawCaption;
+  using StyledButton::DrawCaptionEffect;
+  using StyledButton::PaintBevel;
+  using StyledButton::PaintEllipse;
+  using StyledButton::PaintFocusRect;
+  using StyledButton::PaintLine;
+  using StyledButton::PaintPixel;
+  using StyledButton::PaintRect;
+  using StyledButton::StyledButton;
+  using StyledButton::SurfaceForDrawing;
+};
+
 // A window with buttons in it, shown headless with a fixed palette, so that system colours are
 // known values.
 class ButtonWindowTest : public ::testing::Test {
@@ -97,22 +113,26 @@ class ButtonWindowTest : public ::testing::Test {
   }
 
   // A saved button placed at (x, y), loaded from the bag, sized and shown.
-  StyledButton& AddButton(const platform::PropertyBag& bag, QRect geometry = {10, 10, 80, 24},
-                          const QString& name = QStringLiteral("Button1")) {
-    auto* button = new StyledButton(window_.get());
+  template <class Button = StyledButton>
+  Button& AddButton(const platform::PropertyBag& bag, QRect geometry = {10, 10, 80, 24},
+                    const QString& name = QStringLiteral("Button1")) {
+    auto* button = new Button(window_.get());
     button->setObjectName(name);
     button->Load(bag);
     button->setGeometry(geometry);
+    if (window_->isVisible()) button->show();
     return *button;
   }
 
   // A button as a designer first places it.
-  StyledButton& AddNewButton(QRect geometry = {10, 10, 80, 24},
-                             const QString& name = QStringLiteral("Command1")) {
-    auto* button = new StyledButton(window_.get());
+  template <class Button = StyledButton>
+  Button& AddNewButton(QRect geometry = {10, 10, 80, 24},
+                       const QString& name = QStringLiteral("Command1")) {
+    auto* button = new Button(window_.get());
     button->setObjectName(name);
     button->InitNew();
     button->setGeometry(geometry);
+    if (window_->isVisible()) button->show();
     return *button;
   }
 

@@ -1,0 +1,195 @@
+// The button's drawing primitives, its face, its window shape and when a paint touches pixels.
+#include <QImage>
+
+#include "platform/region.h"
+#include "tests/controls/button/button_fixture.h"
+#include "tests/support/pixel_map.h"
+
+namespace controls::testing {
+namespace {
+
+using platform::kFalse;
+using platform::kTrue;
+using platform::PropertyBag;
+using test_support::PixelMap;
+using test_support::RgbAt;
+
+constexpr Rgb kBlank = 0xFFFFFF;
+constexpr Rgb kC1 = 0x0000FF;
+constexpr Rgb kC2 = 0x00FF00;
+constexpr Rgb kC3 = 0xFF0000;
+constexpr Rgb kC4 = 0x00FFFF;
+const std::map<std::uint32_t, char> kLegend = {
+    {kBlank, '.'}, {kC1, '1'}, {kC2, '2'}, {kC3, '3'}, {kC4, '4'}};
+
+class ButtonPaintTest : public ButtonWindowTest {
+ protected:
+  // A shown button of the size, with an empty caption and a blank surface to draw on.
+  PaintableButton& BlankButton(int width, int height) {
+    PaintableButton& button = AddNewButton<PaintableButton>({10, 10, width, height});
+    button.SetCaption(QString());
+    ShowWindow();
+    button.PaintRect(0, 0, width, height, kBlank, kFalse);
+    return button;
+  }
+  static QStringList MapOf(const StyledButton& button) {
+    return PixelMap(button.Surface(), kLegend);
+  }
+};
+
+TEST_F(ButtonPaintTest, RectanglesAndLinesCoverExactlyTheirPixels) {
+  PaintableButton& frame = BlankButton(5, 3);
+  frame.PaintRect(0, 0, 5, 3, kC1, kTrue);
+  EXPECT_EQ(MapOf(frame), QStringList({"11111", "1...1", "11111"}));
+
+  PaintableButton& button = BlankButton(8, 6);
+  button.PaintRect(3, 0, 0, 6, kC3, kFalse);  // no width
+  button.PaintRect(2, 2, 8 - 4, 2, kC1, kFalse);
+  button.PaintLine(0, 5, 8, 5, kC2);
+  button.PaintLine(2, 3, 2, 3, kC4);  // start and end the same: nothing
+  button.PaintPixel(7, 0, kC4);
+  EXPECT_EQ(MapOf(button),
+            QStringList({".......4", "........", "..1111..", "..1111..", "........", "22222222"}));
+}
+
+TEST_F(ButtonPaintTest, BevelsDrawTheirRingsCornerByCorner) {
+  PaintableButton& outer = BlankButton(4, 3);
+  outer.PaintBevel(kC1, kC2, kC3, kC4, 0, kTrue);
+  EXPECT_EQ(MapOf(outer), QStringList({"1112", "1..2", "2222"}));
+
+  PaintableButton& both = BlankButton(6, 5);
+  both.PaintBevel(kC1, kC2, kC3, kC4, 0, kFalse);
+  EXPECT_EQ(MapOf(both), QStringList({"111112", "133342", "13..42", "144442", "222222"}));
+
+  PaintableButton& inset = BlankButton(7, 6);
+  inset.PaintBevel(kC1, kC2, kC3, kC4, -1, kFalse);
+  EXPECT_EQ(MapOf(inset),
+            QStringList({".......", ".11112.", ".13342.", ".14442.", ".22222.", "......."}))
+      << "inset -1 leaves the outermost ring alone";
+}
+
+TEST_F(ButtonPaintTest, TheFocusRectangleShowsOnlyWithFocusAndShowFocusRect) {
+  PaintableButton& button = BlankButton(20, 12);
+  button.clearFocus();
+  QApplication::processEvents();
+  ASSERT_FALSE(platform::IsSet(button.Fields().HasFocus));
+  button.PaintRect(0, 0, 20, 12, kBlank, kFalse);
+  button.SurfaceForDrawing().SetTextColor(kC3);
+  button.PaintFocusRect();
+  EXPECT_EQ(test_support::CountOf(button.Surface(), kBlank), 20 * 12) << "no focus";
+  EXPECT_EQ(button.SurfaceForDrawing().TextColor(), kC3) << "text colour untouched";
+
+  button.setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(platform::IsSet(button.Fields().HasFocus));
+  button.SetShowFocusRect(false);
+  button.PaintRect(0, 0, 20, 12, kBlank, kFalse);
+  button.PaintFocusRect();
+  EXPECT_EQ(test_support::CountOf(button.Surface(), kBlank), 20 * 12) << "not shown";
+
+  button.SetShowFocusRect(true);
+  button.PaintRect(0, 0, 20, 12, kBlank, kFalse);
+  button.PaintFocusRect();
+  const platform::Rect focus = button.Fields().FocusRect;
+  ASSERT_EQ(focus, (platform::Rect{4, 4, 16, 8}));
+  EXPECT_EQ(RgbAt(button.Surface(), 4, 4), 0u) << "white inverted";
+  EXPECT_EQ(RgbAt(button.Surface(), 5, 4), kBlank) << "dotted";
+  EXPECT_EQ(RgbAt(button.Surface(), 3, 3), kBlank) << "nothing outside it";
+  EXPECT_EQ(button.SurfaceForDrawing().TextColor(), button.Fields().TextColor);
+}
+
+TEST_F(ButtonPaintTest, ALookWithoutABodyShowsItsFaceInsideItsShape) {
+  PropertyBag bag;
+  bag.WriteInt32(u"btype", 99);
+  bag.WriteInt32(u"coltype", SchemeFixed);
+  bag.WriteString(u"tx", QString());
+  StyledButton& button = AddButton(bag, {10, 10, 30, 12});
+  ShowWindow();
+  EXPECT_EQ(test_support::CountOf(button.Surface(), 0xC0C0C0), 30 * 12);
+}
+
+TEST_F(ButtonPaintTest, AnUnforcedRedrawWithNothingNewTouchesNoPixel) {
+  PaintableButton& button = BlankButton(20, 10);
+  button.PaintPixel(3, 3, kC1);
+  const QImage before = button.Surface().copy();
+  button.Redraw(StateUp, false);
+  EXPECT_EQ(button.Surface(), before);
+  button.Redraw(StateUp, true);
+  EXPECT_NE(button.Surface(), before);
+}
+
+TEST_F(ButtonPaintTest, AHoveredCustomButtonIsPaintedInItsHoverFace) {
+  PropertyBag bag;
+  bag.WriteInt32(u"coltype", SchemeCustom);
+  bag.WriteInt32(u"btype", 99);
+  bag.WriteInt32(u"bcol", 0xC0C0C0);
+  bag.WriteInt32(u"bcolo", 0x80A0B0);
+  bag.WriteString(u"tx", QString());
+  StyledButton& button = AddButton(bag, {10, 10, 20, 10});
+  ShowWindow();
+  button.ShowLook(true, false, StateUp);
+  EXPECT_EQ(test_support::CountOf(button.Surface(), 0x80A0B0), 200);
+  EXPECT_EQ(button.Fields().FaceColor, 0xC0C0C0u);
+  EXPECT_EQ(button.Fields().ShadowColor, 0x808080u);
+}
+
+TEST_F(ButtonPaintTest, EachLookHasItsWindowShape) {
+  struct Case {
+    int style;
+    std::int64_t pixels;
+    QList<QPoint> outside;
+  };
+  const Case cases[] = {
+      {StyleFramedBevel, 96, {{0, 0}, {9, 0}, {0, 9}, {9, 9}}},
+      {StyleGradientFramed, 96, {{0, 0}, {9, 0}, {0, 9}, {9, 9}}},
+      {StyleRoundedGradient, 88, {{1, 0}, {0, 1}, {8, 0}, {9, 1}, {0, 8}, {1, 9}, {9, 8}, {8, 9}}},
+      {StyleRoundedSoft, 88, {{0, 0}, {9, 9}}},
+      {StyleEtched, 98, {{9, 0}, {0, 9}}},
+      {StyleClassic3D, 100, {}},
+      {StyleTransparent, 100, {}},
+      {99, 100, {}},
+  };
+  std::vector<StyledButton*> buttons;
+  for (const Case& c : cases) {
+    PropertyBag bag;
+    bag.WriteInt32(u"btype", c.style);
+    buttons.push_back(&AddButton(bag, {10, 10, 10, 10}));
+  }
+  PropertyBag bag;
+  bag.WriteInt32(u"btype", StyleOval);
+  StyledButton& oval = AddButton(bag, {10, 10, 40, 20});
+  ShowWindow();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const StyledButton& button = *buttons[i];
+    const QRegion& shape = button.Fields().ButtonRegion;
+    EXPECT_EQ(platform::PixelCount(shape), c.pixels) << "style " << c.style;
+    EXPECT_EQ(button.mask(), shape) << "style " << c.style;
+    for (const QPoint& pixel : c.outside) {
+      EXPECT_FALSE(shape.contains(pixel))
+          << "style " << c.style << " " << pixel.x() << "," << pixel.y();
+    }
+    EXPECT_TRUE(shape.contains(QPoint(1, 1))) << "style " << c.style;
+  }
+  EXPECT_EQ(oval.Fields().ButtonRegion, platform::CreateEllipticRgn(0, 0, 40, 20));
+  EXPECT_FALSE(oval.mask().contains(QPoint(1, 1)));
+  EXPECT_TRUE(oval.mask().contains(QPoint(20, 10)));
+}
+
+TEST_F(ButtonPaintTest, TheMouseDoesNotHitOutsideTheShape) {
+  PropertyBag bag;
+  bag.WriteInt32(u"btype", StyleRoundedGradient);
+  StyledButton& button = AddButton(bag, {10, 10, 10, 10});
+  ShowWindow();
+  ButtonRecorder recorder(button);
+  Press(button, Qt::LeftButton, {0, 0});
+  Release(button, Qt::LeftButton, {0, 0});
+  EXPECT_TRUE(recorder.EventsWithout("MouseMove").isEmpty());
+  Press(button, Qt::LeftButton, {5, 5});
+  Release(button, Qt::LeftButton, {5, 5});
+  EXPECT_TRUE(recorder.events.contains("MouseDown(1,0,5,5)"))
+      << recorder.events.join(' ').toStdString();
+}
+
+}  // namespace
+}  // namespace controls::testing
