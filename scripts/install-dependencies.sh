@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales   # a comma-decimal locale for the size text tests
   time      # /usr/bin/time -v for the benchmark's peak memory
+  # Faces for the fonts the windows name: Song for 宋体, metric twins of the Windows faces.
+  fonts-arphic-uming fonts-liberation fonts-dejavu-core
 )
 
 missing=()
