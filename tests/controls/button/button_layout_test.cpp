@@ -27,17 +27,19 @@ class ButtonLayoutTest : public ButtonWindowTest {
   // A font whose lines are 13 pixels high and a caption of it 40 pixels wide, found among the
   // installed faces, as the worked layout assumes them.
   bool FindThirteenByForty(platform::FontRef& font, QString& caption) {
-    for (int pixels = 8; pixels <= 16; ++pixels) {
-      font = MakeFont(QStringLiteral("MS Sans Serif"), pixels * 0.75);
-      const QFontMetrics metrics(font->ToQFont());
-      if (metrics.height() != 13) continue;
-      for (const QString letter : {QStringLiteral("n"), QStringLiteral("x"), QStringLiteral("o")}) {
-        for (int wide = 0; wide <= 8; ++wide) {
-          for (int narrow = 0; narrow <= 20; ++narrow) {
-            const QString text = letter.repeated(wide) + QStringLiteral("i").repeated(narrow);
-            if (metrics.horizontalAdvance(text) == 40) {
-              caption = text;
-              return true;
+    for (const QString face : {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}) {
+      for (int pixels = 8; pixels <= 16; ++pixels) {
+        font = MakeFont(face, pixels * 0.75);
+        const QFontMetrics metrics(font->ToQFont());
+        if (metrics.height() != 13) continue;
+        for (const QString letter : {QStringLiteral("n"), QStringLiteral("x")}) {
+          for (int wide = 0; wide <= 8; ++wide) {
+            for (int narrow = 0; narrow <= 20; ++narrow) {
+              const QString text = letter.repeated(wide) + QStringLiteral("i").repeated(narrow);
+              if (metrics.horizontalAdvance(text) == 40) {
+                caption = text;
+                return true;
+              }
             }
           }
         }
@@ -119,6 +121,7 @@ TEST_F(ButtonLayoutTest, WithoutAPictureTheFarSideStillKeepsItsGap) {
       << "without any picture the position is left as it was";
 
   right.SetPictureOver(SquarePicture(16));
+  right.SetPicturePosition(PositionRight);  // lays out again
   EXPECT_EQ(right.Fields().PictureX, right.Fields().CaptionRect.right + 4)
       << "a hover picture alone is placed at the size of no picture";
   EXPECT_EQ(right.Fields().PictureY, 15);
@@ -132,16 +135,28 @@ TEST_F(ButtonLayoutTest, CaptionsAreMeasuredAsTheirCodePageBytesCutAtTheirLength
     PaintableButton& button = LaidOutButton(caption, font, PositionLeft, nullptr);
     return button.Fields().CaptionWidth;
   };
-  // The program's own captions: their trailing spaces fall beyond the measured bytes.
-  EXPECT_EQ(width(QStringLiteral("&退出  "), song), width(QStringLiteral("&退出"), song));
-  EXPECT_EQ(width(QStringLiteral("&分割文件     "), song),
-            width(QStringLiteral("&分割文件 "), song));
-  EXPECT_GT(width(QStringLiteral("&分割文件 "), song), width(QStringLiteral("&分割文件"), song));
-  // Single-byte captions are measured whole, trailing spaces too, without the access marker.
-  EXPECT_GT(width(QStringLiteral("Open  "), sans), width(QStringLiteral("Open"), sans));
-  EXPECT_EQ(width(QStringLiteral("&Open"), sans), width(QStringLiteral("Open"), sans));
-  EXPECT_EQ(width(QStringLiteral("Save && Exit"), sans),
-            width(QStringLiteral("Save & Exit"), sans));
+  const auto shown = [](const QString& text, const platform::FontRef& font) {
+    QFont qfont = font->ToQFont();
+    qfont.setStyleStrategy(QFont::NoAntialias);
+    return QFontMetrics(qfont).horizontalAdvance(text);
+  };
+  const struct {
+    QString caption;
+    platform::FontRef font;
+    QString measured;
+  } cases[] = {
+      // The program's own captions: their trailing spaces fall beyond the measured bytes.
+      {QStringLiteral("&退出  "), song, QStringLiteral("退出")},
+      {QStringLiteral("&分割文件     "), song, QStringLiteral("分割文件 ")},
+      {QStringLiteral("&退出"), song, QStringLiteral("退")},
+      // Single-byte captions are measured whole, trailing spaces too, without the marker.
+      {QStringLiteral("Open  "), sans, QStringLiteral("Open  ")},
+      {QStringLiteral("&Open"), sans, QStringLiteral("Open")},
+      {QStringLiteral("Save && Exit"), sans, QStringLiteral("Save & Exit")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(width(c.caption, c.font), shown(c.measured, c.font)) << c.caption.toStdString();
+  }
 }
 
 TEST_F(ButtonLayoutTest, ALongCaptionWrapsAtWordsAndAWideWordPassesTheEdge) {
