@@ -1,0 +1,74 @@
+#include "tools/button_preview/gallery.h"
+
+#include <QFont>
+#include <QPainter>
+#include <array>
+
+#include "controls/button/style_names.h"
+#include "tools/button_preview/button_render.h"
+
+namespace button_preview {
+
+namespace {
+
+constexpr QRgb kSheetColour = 0xFFE4E4E4;  // a light neutral grey, #RRGGBB
+constexpr QRgb kLabelColour = 0xFF202020;
+
+struct Look {
+  const char* name;
+  bool hover, focus, down, disabled;
+};
+constexpr std::array<Look, kGalleryColumns> kLooks = {{
+    {"up", false, false, false, false},
+    {"hover", true, false, false, false},
+    {"focused", false, true, false, false},
+    {"down", false, false, true, false},
+    {"disabled", false, false, false, true},
+}};
+
+int ColumnX(int column, QSize cell) {
+  return kGalleryLabelWidth + column * (cell.width() + kGalleryGap);
+}
+int RowY(int row, QSize cell) { return kGalleryHeaderHeight + row * (cell.height() + kGalleryGap); }
+
+}  // namespace
+
+QImage RenderGallery(const PreviewOptions& options) {
+  const QSize cell = options.size;
+  QImage sheet(GallerySize(cell), QImage::Format_ARGB32);
+  sheet.fill(kSheetColour);
+  QPainter painter(&sheet);
+  // One plain face for every label, whatever font the buttons are given.
+  QFont labelFont(QStringLiteral("Sans Serif"));
+  labelFont.setStyleHint(QFont::SansSerif);
+  labelFont.setPixelSize(12);
+  painter.setFont(labelFont);
+  painter.setPen(QColor::fromRgb(kLabelColour));
+
+  for (int column = 0; column < kGalleryColumns; ++column) {
+    painter.drawText(QRect(ColumnX(column, cell), 0, cell.width(), kGalleryHeaderHeight),
+                     Qt::AlignCenter, QString::fromLatin1(kLooks[column].name));
+  }
+  for (int row = 0; row < kGalleryRows; ++row) {
+    const std::int32_t type = controls::StyleFramedBevel + row;
+    const std::string_view name = controls::ButtonStyleName(type);
+    painter.drawText(
+        QRect(kGalleryGap, RowY(row, cell), kGalleryLabelWidth - 2 * kGalleryGap, cell.height()),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("%1 %2").arg(type).arg(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
+    for (int column = 0; column < kGalleryColumns; ++column) {
+      const Look& look = kLooks[column];
+      PreviewOptions cellOptions = options;
+      cellOptions.type = type;
+      cellOptions.hover = options.hover || look.hover;
+      cellOptions.focus = options.focus || look.focus;
+      cellOptions.down = options.down || look.down;
+      cellOptions.disabled = options.disabled || look.disabled;
+      painter.drawImage(ColumnX(column, cell), RowY(row, cell), PreviewStage(cellOptions).Shot());
+    }
+  }
+  return sheet;
+}
+
+}  // namespace button_preview

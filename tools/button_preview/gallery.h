@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include "tools/button_preview/preview_options.h"
+
+namespace button_preview {
+
+// The sheet of every look: a header row naming the looks above the columns, a label column
+// naming the styles beside the rows, and the cells apart by a gap on a neutral background.
+inline constexpr int kGalleryRows = 14;  // styles 1 to 14
+inline constexpr int kGalleryColumns = 5;
+inline constexpr int kGalleryLabelWidth = 150;
+inline constexpr int kGalleryHeaderHeight = 24;
+inline constexpr int kGalleryGap = 8;
+
+// The sheet's size for cells of the button's size: each cell is followed by a gap.
+constexpr QSize GallerySize(QSize cell) {
+  return {kGalleryLabelWidth + kGalleryColumns * (cell.width() + kGalleryGap),
+          kGalleryHeaderHeight + kGalleryRows * (cell.height() + kGalleryGap)};
+}
+
+// Every style in its up, hover, focused, down and disabled looks. The options apply to every
+// cell, their style aside; a look they ask for is added to each column's own.
+QImage RenderGallery(const PreviewOptions& options);
+
+}  // namespace button_preview
