@@ -26,11 +26,6 @@ constexpr std::array<Look, kGalleryColumns> kLooks = {{
     {"disabled", false, false, false, true},
 }};
 
-int ColumnX(int column, QSize cell) {
-  return kGalleryLabelWidth + column * (cell.width() + kGalleryGap);
-}
-int RowY(int row, QSize cell) { return kGalleryHeaderHeight + row * (cell.height() + kGalleryGap); }
-
 }  // namespace
 
 QImage RenderGallery(const PreviewOptions& options) {
@@ -46,17 +41,18 @@ QImage RenderGallery(const PreviewOptions& options) {
   painter.setPen(QColor::fromRgb(kLabelColour));
 
   for (int column = 0; column < kGalleryColumns; ++column) {
-    painter.drawText(QRect(ColumnX(column, cell), 0, cell.width(), kGalleryHeaderHeight),
-                     Qt::AlignCenter, QString::fromLatin1(kLooks[column].name));
+    painter.drawText(
+        QRect(GalleryCellOrigin(0, column, cell).x(), 0, cell.width(), kGalleryHeaderHeight),
+        Qt::AlignCenter, QString::fromLatin1(kLooks[column].name));
   }
   for (int row = 0; row < kGalleryRows; ++row) {
     const std::int32_t type = controls::StyleFramedBevel + row;
     const std::string_view name = controls::ButtonStyleName(type);
-    painter.drawText(
-        QRect(kGalleryGap, RowY(row, cell), kGalleryLabelWidth - 2 * kGalleryGap, cell.height()),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("%1 %2").arg(type).arg(
-            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
+    painter.drawText(QRect(kGalleryGap, GalleryCellOrigin(row, 0, cell).y(),
+                           kGalleryLabelWidth - 2 * kGalleryGap, cell.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1 %2").arg(type).arg(
+                         QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
     for (int column = 0; column < kGalleryColumns; ++column) {
       const Look& look = kLooks[column];
       PreviewOptions cellOptions = options;
@@ -65,7 +61,7 @@ QImage RenderGallery(const PreviewOptions& options) {
       cellOptions.focus = options.focus || look.focus;
       cellOptions.down = options.down || look.down;
       cellOptions.disabled = options.disabled || look.disabled;
-      painter.drawImage(ColumnX(column, cell), RowY(row, cell), PreviewStage(cellOptions).Shot());
+      painter.drawImage(GalleryCellOrigin(row, column, cell), PreviewStage(cellOptions).Shot());
     }
   }
   return sheet;

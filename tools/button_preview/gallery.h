@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 
 #include "tools/button_preview/preview_options.h"
@@ -15,10 +16,16 @@ inline constexpr int kGalleryLabelWidth = 150;
 inline constexpr int kGalleryHeaderHeight = 24;
 inline constexpr int kGalleryGap = 8;
 
+// Where the cell of a style (row) in a look (column) has its top left corner.
+constexpr QPoint GalleryCellOrigin(int row, int column, QSize cell) {
+  return {kGalleryLabelWidth + column * (cell.width() + kGalleryGap),
+          kGalleryHeaderHeight + row * (cell.height() + kGalleryGap)};
+}
+
 // The sheet's size for cells of the button's size: each cell is followed by a gap.
 constexpr QSize GallerySize(QSize cell) {
-  return {kGalleryLabelWidth + kGalleryColumns * (cell.width() + kGalleryGap),
-          kGalleryHeaderHeight + kGalleryRows * (cell.height() + kGalleryGap)};
+  const QPoint end = GalleryCellOrigin(kGalleryRows, kGalleryColumns, cell);
+  return {end.x(), end.y()};
 }
 
 // Every style in its up, hover, focused, down and disabled looks. The options apply to every
