@@ -15,6 +15,7 @@
 #include "controls/button/style_names.h"
 #include "controls/button/styled_button.h"
 #include "platform/fixed_palette.h"
+#include "platform/font_substitutes.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // The desktop's theme must not move the figures.
   QApplication::setPalette(platform::FixedPalette());
+  platform::InstallFontSubstitutes();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

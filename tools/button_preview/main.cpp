@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/fixed_palette.h"
+#include "platform/font_substitutes.h"
 #include "tools/button_preview/button_render.h"
 #include "tools/button_preview/gallery.h"
 #include "tools/button_preview/preview_options.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QApplication::setPalette(platform::FixedPalette());
+  platform::InstallFontSubstitutes();
 
   button_preview::PreviewOptions options;
   QString message;
