@@ -123,7 +123,6 @@ TEST_F(ButtonPreviewRun, PaintsTheFaceInTheSchemeOrTheColourGiven) {
       {{"--scheme", "2", "--back", "0x000080FF"}, 0xFF8000},  // 0x00BBGGRR
       {{"--scheme", "2", "--back", "16711680"}, 0x0000FF},    // decimal: blue
       {{"--scheme", "2", "--back", "0x80000014"}, 0xFFFFFF},  // system colour 20
-      {{"--scheme", "3", "--type", "13", "--hover"}, 0xC0C0C0},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);

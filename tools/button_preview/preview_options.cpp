@@ -54,8 +54,9 @@ QSize ReadSize(const QString& text) {
   if (match.hasMatch()) {
     const int width = match.captured(1).toInt();
     const int height = match.captured(2).toInt();
-    if (width >= 1 && height >= 1 && width <= kLargest && height <= kLargest)
+    if (width >= 1 && height >= 1 && width <= kLargest && height <= kLargest) {
       return {width, height};
+    }
   }
   Refuse(QStringLiteral("size"), text,
          QStringLiteral("expected WIDTHxHEIGHT in pixels, each from 1 to %1").arg(kLargest));
@@ -167,7 +168,8 @@ ParseOutcome ParseOptions(const QStringList& arguments, PreviewOptions& options,
     given("picture", [&](const QString& v) { options.picture = ReadPicture("picture", v); });
     given("picture-over",
           [&](const QString& v) { options.pictureOver = ReadPicture("picture-over", v); });
-    given("use-mask", [&](const QString& v) { options.useMask = ReadWhole("use-mask", v, 0, 1); });
+    given("use-mask",
+          [&](const QString& v) { options.useMask = ReadWhole("use-mask", v, 0, 1) == 1; });
     options.bold = parser.isSet("bold");
     options.soft = parser.isSet("soft");
     options.grey = parser.isSet("grey");
