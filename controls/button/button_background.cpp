@@ -18,6 +18,8 @@ void StyledButton::CaptureBackground() {
   fields_.CapturingBackground = platform::kTrue;
   const std::int32_t w = fields_.ClientWidth;
   const std::int32_t h = fields_.ClientHeight;
+  // The window gets back the height it had, which a hidden button has not yet told the layout.
+  const int windowHeight = height();
   resize(width(), 0);
   QCoreApplication::processEvents();
   if (container != nullptr && fields_.BackgroundDC && w > 0 && h > 0) {
@@ -25,7 +27,7 @@ void StyledButton::CaptureBackground() {
     const platform::DrawingSurface under(container->grab(QRect(pos(), QSize(w, h))).toImage());
     fields_.BackgroundDC->BitBlt(0, 0, w, h, under, 0, 0);
   }
-  resize(width(), h);
+  resize(width(), windowHeight);
   fields_.CapturingBackground = platform::kFalse;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QResizeEvent>
 #include <QWindow>
 #include <cmath>
 #include <cstring>
@@ -63,11 +62,6 @@ PreviewStage::PreviewStage(const PreviewOptions& options)
   button_->setObjectName(QStringLiteral("Command1"));
   button_->InitNew();
   button_->setGeometry(QRect(QPoint(0, 0), options.size));
-  // A hidden widget hears of its size only when it is shown. The button hears of it now, so the
-  // writes that measure it see its real size: choosing the see-through look steps the button
-  // out of the way at its current height and back, which would leave it with no height at all.
-  QResizeEvent placed(options.size, QSize());
-  QCoreApplication::sendEvent(button_, &placed);
   Apply(options);
   // The host sees the focus on the button only when the look asks for it; otherwise the only
   // button of the window would take the focus on showing and look like the default one.

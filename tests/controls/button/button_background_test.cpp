@@ -68,6 +68,19 @@ TEST_F(ButtonBackgroundTest, EveryShowCapturesTheContainerUnderTheButtonIntoTheF
   EXPECT_FALSE(platform::IsSet(button.Fields().CapturingBackground));
 }
 
+TEST_F(ButtonBackgroundTest, ChoosingTheLookBeforeTheFirstShowKeepsTheButtonsHeight) {
+  auto* panel = new TwoColourPanel(window_.get());
+  panel->setGeometry(5, 5, 200, 100);
+  auto* button = new StyledButton(panel);
+  button->InitNew();
+  button->setGeometry(10, 5, 20, 10);
+  button->SetButtonType(StyleTransparent);
+  EXPECT_EQ(button->height(), 10);
+  ShowWindow();
+  EXPECT_EQ(button->Fields().ClientHeight, 10);
+  EXPECT_EQ(MapOf(*button), QStringList(10, "rrrrrrrrrrbbbbbbbbbb"));
+}
+
 TEST_F(ButtonBackgroundTest, AnotherLookCapturesNothing) {
   StyledButton& button = AddNewButton();
   ShowWindow();
