@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "controls/button/style_names.h"
 #include "controls/button/styled_button.h"
+#include "platform/drawing_surface.h"
 #include "platform/fixed_palette.h"
+#include "platform/font.h"
 #include "platform/font_substitutes.h"
 
 namespace {
@@ -78,6 +81,28 @@ void BM_StyledButtonRedrawUnchanged(benchmark::State& state) {
   state.SetLabel(StyleLabel(controls::StyleClassic3D));
 }
 BENCHMARK(BM_StyledButtonRedrawUnchanged);
+
+// What an embossed caption adds to a paint once the looks draw one: the layout's measuring and
+// the two effect copies and the text, on a surface of the button's size.
+void BM_EmbossedCaptionText(benchmark::State& state) {
+  platform::DrawingSurface surface(kSize, 0xC0C0C0);
+  surface.SelectFont(platform::Font().ToQFont());
+  const std::string text = platform::ToAnsiCodePage(QString::fromLatin1(kCaption));
+  const int count = static_cast<int>(std::strlen(kCaption));
+  using namespace platform::draw_text;
+  for (auto _ : state) {
+    platform::Rect measured{1, 1, kSize.width() - 2, kSize.height() - 2};
+    surface.DrawTextA(text, count, measured, DT_CALCRECT | DT_WORDBREAK);
+    for (const int offset : {1, -1, 0}) {
+      platform::Rect rect{measured.left + offset, measured.top + offset, measured.right + offset,
+                          measured.bottom + offset};
+      surface.SetTextColor(offset == 0 ? 0x000000 : 0x989898);
+      surface.DrawTextA(text, count, rect, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+    }
+    benchmark::DoNotOptimize(surface.Image().constBits());
+  }
+}
+BENCHMARK(BM_EmbossedCaptionText);
 
 // The console table as usual, and at the end every benchmark's time per iteration as a ratio
 // to the push button's, in the order they ran.
