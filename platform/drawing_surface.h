@@ -82,6 +82,7 @@ class DrawingSurface {
   QImage image_;
   Rgb textColour_ = 0;
   QFont font_;
+  QString fontKey_;  // what the text caches know the font by
   std::optional<QFontMetrics> metrics_;
   int currentX_ = 0;
   int currentY_ = 0;

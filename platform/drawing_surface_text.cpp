@@ -1,12 +1,14 @@
 // Text on the drawing surface: measuring and drawing code page 936 text with line breaks and
 // access-key underlines, laid out the way the classic DrawTextA lays it out.
-#include <QPainter>
+#include <QCache>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/code_page_936.h"
 #include "platform/drawing_surface.h"
 #include "platform/qt_colour.h"
+#include "platform/text_ink.h"
 
 namespace platform {
 
@@ -68,6 +70,8 @@ bool IsDoubleByte(QChar c) { return c.unicode() > 0x7F && c.unicode() != 0x20AC;
 struct Line {
   qsizetype start;
   qsizetype end;
+  int width = 0;                       // its advance
+  std::shared_ptr<const TextInk> ink;  // its pixels, underlines included
 };
 
 // The text as shown, the positions of the characters to underline, and its lines.
@@ -138,10 +142,10 @@ void WrapParagraph(const QString& text, qsizetype start, qsizetype end, int wrap
       break;
     }
     if (!overflowed && (fitEnd < 0 || Advance(metrics, text, start, contentEnd) <= wrapWidth)) {
-      lines.push_back({start, end});
+      lines.push_back({start, end, 0, nullptr});
       return;
     }
-    lines.push_back({start, fitEnd});
+    lines.push_back({start, fitEnd, 0, nullptr});
     start = fitNext;
   }
 }
@@ -157,7 +161,7 @@ void BreakLines(Layout& layout, bool wordBreak, int wrapWidth, const QFontMetric
     if (wordBreak) {
       WrapParagraph(text, start, end, wrapWidth, metrics, layout.lines);
     } else {
-      layout.lines.push_back({start, end});
+      layout.lines.push_back({start, end, 0, nullptr});
     }
     if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
         text[end + 1] == u'\n') {
@@ -170,6 +174,37 @@ void BreakLines(Layout& layout, bool wordBreak, int wrapWidth, const QFontMetric
   }
 }
 
+// The text laid out in the font, or found so: a paint draws the same caption at the same width
+// several times, and every paint of a button draws the same caption again.
+std::shared_ptr<const Layout> LayoutOf(const QFont& font, const QString& fontKey,
+                                       const QFontMetrics& metrics, const QString& text,
+                                       bool wordBreak, int wrapWidth) {
+  thread_local QCache<QString, std::shared_ptr<const Layout>> cache(32);
+  QString key = fontKey;
+  key += QChar(0x1F);
+  key += wordBreak ? QString::number(wrapWidth) : QStringLiteral("-");
+  key += QChar(0x1F);
+  key += text;
+  if (const auto* cached = cache.object(key)) return *cached;
+
+  auto layout = std::make_shared<Layout>();
+  StripAccessMarkers(text, *layout);
+  BreakLines(*layout, wordBreak, wrapWidth, metrics);
+  for (Line& line : layout->lines) {
+    const QString shown = layout->shown.mid(line.start, line.end - line.start);
+    line.width = metrics.horizontalAdvance(shown);
+    std::vector<qsizetype> underlined;
+    for (const qsizetype accessKey : layout->accessKeys) {
+      if (accessKey >= line.start && accessKey < line.end)
+        underlined.push_back(accessKey - line.start);
+    }
+    line.ink = TextInk::Of(font, metrics, shown, underlined);
+  }
+  std::shared_ptr<const Layout> result = layout;
+  cache.insert(key, new std::shared_ptr<const Layout>(result));
+  return result;
+}
+
 }  // namespace
 
 void DrawingSurface::SelectFont(const QFont& font) {
@@ -178,16 +213,17 @@ void DrawingSurface::SelectFont(const QFont& font) {
   font_ = font;
   font_.setStyleStrategy(
       static_cast<QFont::StyleStrategy>(font_.styleStrategy() | QFont::NoAntialias));
+  fontKey_ = font_.key();
   metrics_.emplace(font_);
 }
 
 int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std::uint32_t flags) {
   if (!metrics_) SelectFont(font_);
   const QFontMetrics& metrics = *metrics_;
-
-  Layout layout;
-  StripAccessMarkers(Decode(FirstBytes(text, count)), layout);
-  BreakLines(layout, (flags & draw_text::DT_WORDBREAK) != 0, rect.right - rect.left, metrics);
+  const std::shared_ptr<const Layout> laidOut =
+      LayoutOf(font_, fontKey_, metrics, Decode(FirstBytes(text, count)),
+               (flags & draw_text::DT_WORDBREAK) != 0, rect.right - rect.left);
+  const Layout& layout = *laidOut;
   const int lineHeight = metrics.height();
   const int height = static_cast<int>(layout.lines.size()) * lineHeight;
 
@@ -203,34 +239,15 @@ int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std:
                          .intersected(image_.rect());
   if (layout.lines.empty() || clip.isEmpty()) return height;
 
-  QPainter painter(&image_);
-  painter.setClipRect(clip);
-  painter.setRenderHint(QPainter::TextAntialiasing, false);
-  painter.setFont(font_);
-  const QColor colour = ToQColor(textColour_);
-  painter.setPen(colour);
-
+  const QRgb colour = ToQColor(textColour_).rgb();
   const int rectWidth = rect.right - rect.left;
-  auto accessKey = layout.accessKeys.begin();
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const Line& line = layout.lines[i];
     const int top = rect.top + static_cast<int>(i) * lineHeight;
-    if (top >= clip.bottom() + 1) break;
-    const QString shown = layout.shown.mid(line.start, line.end - line.start);
-    const int width = metrics.horizontalAdvance(shown);
-    const int x = (flags & draw_text::DT_CENTER) ? rect.left + (rectWidth - width) / 2 : rect.left;
-    const int baseline = top + metrics.ascent();
-    painter.drawText(QPoint(x, baseline), shown);
-
-    while (accessKey != layout.accessKeys.end() && *accessKey < line.start) ++accessKey;
-    for (; accessKey != layout.accessKeys.end() && *accessKey < line.end; ++accessKey) {
-      const qsizetype at = *accessKey - line.start;
-      const int keyX = x + metrics.horizontalAdvance(shown.left(at));
-      const int keyWidth = metrics.horizontalAdvance(shown.mid(at, 1));
-      painter.fillRect(QRect(keyX, baseline + metrics.underlinePos(), keyWidth,
-                             std::max(1, metrics.lineWidth())),
-                       colour);
-    }
+    if (top > clip.bottom()) break;
+    const int x =
+        (flags & draw_text::DT_CENTER) ? rect.left + (rectWidth - line.width) / 2 : rect.left;
+    line.ink->Stamp(image_, x, top + metrics.ascent(), clip, colour);
   }
   return height;
 }

@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -174,6 +175,48 @@ TEST(DrawTextDraw, ReturnsTheMeasuredHeight) {
   EXPECT_EQ(surface.DrawTextA("Split the file", 14, wrapped, DT_WORDBREAK),
             3 * QFontMetrics(surface.SelectedFont()).height());
   EXPECT_EQ(wrapped, (Rect{0, 0, 1, 80})) << "drawing leaves the rectangle";
+}
+
+// Text is drawn once and then stamped from memory; what lands must be exactly what Qt draws.
+TEST(DrawTextDraw, LandsTheSamePixelsAsQtDrawingTheLineDirectly) {
+  QFont bold = SansFont();
+  bold.setBold(true);
+  QFont italic = SansFont();
+  italic.setItalic(true);
+  italic.setPixelSize(20);
+  const struct {
+    QFont font;
+    QString text;
+  } cases[] = {
+      {SansFont(), QStringLiteral("Split the file")},
+      {bold, QStringLiteral("WAVE fly")},
+      {italic, QStringLiteral("fjord")},
+      {SongFont(), QStringLiteral("分割文件 Split")},
+      {SansFont(), QStringLiteral("Split the file")},  // again, after other fonts
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    for (const Rgb colour : {kInk, Rgb{0x00123456}}) {
+      DrawingSurface surface = Surface(c.font, QSize(160, 40));
+      surface.SetTextColor(colour);
+      const std::string bytes = ToAnsiCodePage(c.text);
+      Rect rect{3, 5, 150, 36};
+      surface.DrawTextA(bytes, static_cast<int>(bytes.size()), rect, DT_CENTER | DT_WORDBREAK);
+
+      QImage expected(160, 40, QImage::Format_RGB32);
+      expected.fill(QColor(0xC0, 0xC0, 0xC0));
+      {
+        QPainter painter(&expected);
+        painter.setClipRect(QRect(3, 5, 147, 31));
+        painter.setFont(surface.SelectedFont());
+        painter.setPen(QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
+        const QFontMetrics metrics(surface.SelectedFont());
+        const int x = 3 + (147 - metrics.horizontalAdvance(c.text)) / 2;
+        painter.drawText(QPoint(x, 5 + metrics.ascent()), c.text);
+      }
+      EXPECT_EQ(surface.Image(), expected);
+    }
+  }
 }
 
 TEST(DrawTextDraw, PaintsOnlyTheTextColourWithoutBackground) {
