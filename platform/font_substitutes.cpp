@@ -14,7 +14,8 @@ void InstallFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("宋体"), song);
   QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
 
-  // Liberation's faces keep the widths of the Windows ones, so captions fit as designed.
+  // Liberation Serif keeps the widths of Times New Roman. The bitmap MS Sans Serif and Tahoma
+  // have no metric twin on Debian; Liberation Sans is the nearest sans serif of a similar size.
   QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                              {QStringLiteral("Liberation Serif")});
   const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
