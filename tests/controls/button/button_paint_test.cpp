@@ -176,6 +176,23 @@ TEST_F(ButtonPaintTest, EachLookHasItsWindowShape) {
   EXPECT_TRUE(oval.mask().contains(QPoint(20, 10)));
 }
 
+TEST_F(ButtonPaintTest, TheWindowShowsThroughOutsideTheShape) {
+  window_->setAutoFillBackground(true);
+  QPalette palette = window_->palette();
+  palette.setColor(QPalette::Window, QColor(0x20, 0x40, 0x60));
+  window_->setPalette(palette);
+  PropertyBag bag;
+  bag.WriteInt32(u"btype", StyleRoundedGradient);
+  bag.WriteInt32(u"coltype", SchemeFixed);
+  bag.WriteString(u"tx", QString());
+  AddButton(bag, {10, 10, 20, 10});
+  ShowWindow();
+  const QImage shown = window_->grab().toImage();
+  EXPECT_EQ(RgbAt(shown, 10, 10), 0x604020u) << "a cut corner";
+  EXPECT_EQ(RgbAt(shown, 29, 19), 0x604020u) << "a cut corner";
+  EXPECT_NE(RgbAt(shown, 11, 11), 0x604020u) << "the button, next to the corner";
+}
+
 TEST_F(ButtonPaintTest, TheMouseDoesNotHitOutsideTheShape) {
   PropertyBag bag;
   bag.WriteInt32(u"btype", StyleRoundedGradient);
