@@ -11,20 +11,6 @@
 
 namespace platform {
 
-namespace {
-
-// The image's form of a colour: 0xFFRRGGBB.
-QRgb ToPixel(Rgb colour) {
-  return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-Rgb FromPixel(QRgb pixel) {
-  return static_cast<Rgb>(qRed(pixel)) | static_cast<Rgb>(qGreen(pixel)) << 8 |
-         static_cast<Rgb>(qBlue(pixel)) << 16;
-}
-
-}  // namespace
-
 DrawingSurface::DrawingSurface(QSize size, Rgb fill)
     : image_(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32) {
   Cls(fill);
@@ -34,7 +20,7 @@ void DrawingSurface::Resize(QSize size, Rgb fill) {
   size = size.expandedTo(QSize(1, 1));
   if (size == image_.size()) return;
   QImage resized(size, QImage::Format_RGB32);
-  resized.fill(ToPixel(fill));
+  resized.fill(ToQRgb(fill));
   if (!image_.isNull()) {
     QPainter painter(&resized);
     painter.drawImage(0, 0, image_);
@@ -42,7 +28,7 @@ void DrawingSurface::Resize(QSize size, Rgb fill) {
   image_ = std::move(resized);
 }
 
-void DrawingSurface::Cls(Rgb colour) { image_.fill(ToPixel(colour)); }
+void DrawingSurface::Cls(Rgb colour) { image_.fill(ToQRgb(colour)); }
 
 void DrawingSurface::FillRect(const Rect& rect, Rgb colour) {
   const int left = std::max(rect.left, 0);
@@ -50,7 +36,7 @@ void DrawingSurface::FillRect(const Rect& rect, Rgb colour) {
   const int right = std::min(rect.right, Width());
   const int bottom = std::min(rect.bottom, Height());
   if (left >= right || top >= bottom) return;
-  const QRgb pixel = ToPixel(colour);
+  const QRgb pixel = ToQRgb(colour);
   for (int y = top; y < bottom; ++y) {
     auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
     std::fill(row + left, row + right, pixel);
@@ -108,12 +94,12 @@ void DrawingSurface::Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill
 
 void DrawingSurface::SetPixelV(int x, int y, Rgb colour) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToPixel(colour);
+  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToQRgb(colour);
 }
 
 Rgb DrawingSurface::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-  return FromPixel(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+  return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
 }
 
 void DrawingSurface::DrawFocusRect(const Rect& rect) {

@@ -169,8 +169,9 @@ void BreakLines(Layout& layout, bool wordBreak, int wrapWidth, const QFontMetric
     }
     start = end + 1;
   }
-  for (const Line& line : layout.lines) {
-    layout.width = std::max(layout.width, Advance(metrics, text, line.start, line.end));
+  for (Line& line : layout.lines) {
+    line.width = Advance(metrics, text, line.start, line.end);
+    layout.width = std::max(layout.width, line.width);
   }
 }
 
@@ -192,7 +193,6 @@ std::shared_ptr<const Layout> LayoutOf(const QFont& font, const QString& fontKey
   BreakLines(*layout, wordBreak, wrapWidth, metrics);
   for (Line& line : layout->lines) {
     const QString shown = layout->shown.mid(line.start, line.end - line.start);
-    line.width = metrics.horizontalAdvance(shown);
     std::vector<qsizetype> underlined;
     for (const qsizetype accessKey : layout->accessKeys) {
       if (accessKey >= line.start && accessKey < line.end)
@@ -239,7 +239,7 @@ int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std:
                          .intersected(image_.rect());
   if (layout.lines.empty() || clip.isEmpty()) return height;
 
-  const QRgb colour = ToQColor(textColour_).rgb();
+  const QRgb colour = ToQRgb(textColour_);
   const int rectWidth = rect.right - rect.left;
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const Line& line = layout.lines[i];

@@ -12,6 +12,7 @@
 #include "platform/drawing_surface.h"
 #include "platform/font.h"
 #include "tests/support/caught_error.h"
+#include "tests/support/pixel_map.h"
 
 namespace platform {
 namespace {
@@ -46,13 +47,11 @@ int CharacterCount(const char8_t* text) {
 // there are none.
 QRect Ink(const DrawingSurface& surface, Rgb colour, int top = 0, int bottom = -1) {
   if (bottom < 0) bottom = surface.Height();
-  QRect ink;
-  for (int y = std::max(top, 0); y < std::min(bottom, surface.Height()); ++y) {
-    for (int x = 0; x < surface.Width(); ++x) {
-      if (surface.GetPixel(x, y) == colour) ink |= QRect(x, y, 1, 1);
-    }
-  }
-  return ink;
+  top = std::max(top, 0);
+  bottom = std::min(bottom, surface.Height());
+  if (top >= bottom) return QRect();
+  return test_support::InkBox(surface.Image(), colour,
+                              QRect(0, top, surface.Width(), bottom - top));
 }
 
 TEST(DrawTextMeasure, SetsTheRectangleToTheShownLines) {

@@ -8,6 +8,8 @@
 #include <map>
 #include <ostream>
 
+#include "platform/qt_colour.h"
+
 // Lists of text, pixel maps among them, print one entry per line.
 inline void PrintTo(const QStringList& rows, std::ostream* out) {
   *out << "\n" << rows.join(QLatin1Char('\n')).toStdString();
@@ -18,9 +20,7 @@ namespace test_support {
 
 // An image's colour as 0x00BBGGRR.
 inline std::uint32_t RgbAt(const QImage& image, int x, int y) {
-  const QRgb pixel = image.pixel(x, y);
-  return static_cast<std::uint32_t>(qRed(pixel)) | static_cast<std::uint32_t>(qGreen(pixel)) << 8 |
-         static_cast<std::uint32_t>(qBlue(pixel)) << 16;
+  return platform::FromQRgb(image.pixel(x, y));
 }
 
 // One string per row, one character per pixel: the legend's character for its colour, "?" for

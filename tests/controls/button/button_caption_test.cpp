@@ -126,7 +126,9 @@ TEST_F(ButtonCaptionTest, TheOtherModesIgnoreTheEffectAndUseTheirOwnColours) {
       EXPECT_EQ(InkBox(image, c.copy).bottomRight(), normal.bottomRight() + QPoint(1, 1))
           << "mode " << int(c.mode);
     }
-    if (c.text != kFace) EXPECT_EQ(InkBox(image, c.text).topLeft(), normal.topLeft());
+    if (c.text != kFace) {
+      EXPECT_EQ(InkBox(image, c.text).topLeft(), normal.topLeft());
+    }
     EXPECT_EQ(button.Fields().CaptionState, c.mode);
   }
 }
