@@ -24,14 +24,16 @@ int StyledButton::CaptionText(Rect& rect, std::uint32_t flags) {
                                        static_cast<int>(fields_.Caption.size()), rect, flags);
 }
 
+void StyledButton::DrawCaptionText(Rgb colour, Rect rect) {
+  SurfaceForDrawing().SetTextColor(colour);
+  CaptionText(rect, kCaptionFlags);
+}
+
 void StyledButton::DrawCaption(std::uint8_t mode) {
   fields_.CaptionState = mode;
   const Rect normal = fields_.CaptionRect;
   const Rect pressed = fields_.CaptionCalcRect;
-  const auto draw = [this](Rgb colour, Rect rect) {
-    SurfaceForDrawing().SetTextColor(colour);
-    CaptionText(rect, kCaptionFlags);
-  };
+  const auto draw = [this](Rgb colour, const Rect& rect) { DrawCaptionText(colour, rect); };
   switch (mode) {
     case CaptionNormal:
       DrawCaptionEffect(normal);

@@ -12,12 +12,15 @@ class QTimer;
 
 namespace controls {
 
+// The lines of one of the rounded gradient look's accent sets.
+struct AccentColours;
+
 // The program's own push button: fourteen looks, four colour schemes, hover tracking, caption
 // effects, pictures and an optional check-box behaviour.
 //
 // The files of the button, by concern:
 //   model and input   button_properties, button_persistence, access_keys, button_input
-//   paint             button_redraw, button_colours
+//   paint             button_redraw, button_colours, button_bodies and the three style files
 //   caption, picture  button_layout
 class StyledButton : public platform::UserControl {
   Q_OBJECT
@@ -183,6 +186,67 @@ class StyledButton : public platform::UserControl {
   void PaintUpBody();
   void PaintDownBody();
   void PaintDisabledBody();
+
+  // The style bodies: what each look draws over the face, one function per style and state.
+  // A style shares another's body where the two draw the same.
+  struct StyleBodies {
+    void (StyledButton::*up)();
+    void (StyledButton::*down)();
+    void (StyledButton::*disabled)();
+  };
+  static const StyleBodies* BodiesOf(std::int32_t type);
+  // What the bodies share (button_bodies).
+  std::uint8_t HoverCaptionMode() const;
+  bool ShowsAsDefault() const;
+  void PaintInnerCorners(Rgb colour);
+  void EtchedCaptionOnly();
+  // Bevel rings and frames (button_bevel_styles).
+  void FramedBevelUp();
+  void FramedBevelDown();
+  void FramedBevelDisabled();
+  void Classic3DUp();
+  void Classic3DDown();
+  void Classic3DDisabled();
+  void ThickBevelUp();
+  void ThickBevelDown();
+  void ThickBevelDisabled();
+  void ThinBevelUp();
+  void ThinBevelDown();
+  void ThinBevelDisabled();
+  void HoverThinBevelUp();
+  void Hover3DUp();
+  void Hover3DDown();
+  // Vertical gradients (button_gradient_styles).
+  void PaintGradient(Rgb base, float depth, bool proportionalBlue, bool fromBottom);
+  void PaintRoundedFrame(Rgb frame, Rgb corners);
+  void PaintRoundedAccents(const AccentColours& colours);
+  void PaintRoundedEdge();
+  void PaintGradientFrames();
+  void DrawCaptionBoldWhenDefault();
+  void RoundedGradientUp();
+  void RoundedGradientDown();
+  void RoundedGradientDisabled();
+  void GradientFramedUp();
+  void GradientFramedDown();
+  void GradientFramedDisabled();
+  // Shaped and flat looks (button_shaped_styles).
+  void PaintRoundedSoft(std::uint8_t captionMode);
+  void PaintCaptionFocusFrame();
+  void CopyBackground();
+  void RoundedSoftUp();
+  void RoundedSoftDown();
+  void RoundedSoftDisabled();
+  void EtchedUp();
+  void EtchedDown();
+  void EtchedDisabled();
+  void SelectionHoverUp();
+  void SelectionHoverDown();
+  void SelectionHoverDisabled();
+  void TransparentUp();
+  void TransparentDown();
+  void TransparentDisabled();
+  void OvalUp();
+  void OvalDown();
   void BuildRegion();
   void CaptureBackground();
   void CreateBackgroundSurface();
@@ -192,6 +256,8 @@ class StyledButton : public platform::UserControl {
   void CalcPicturePosition();
   // The caption as DrawTextA takes it: its code page bytes and its number of characters.
   int CaptionText(Rect& rect, std::uint32_t flags);
+  // The caption's text alone, in one colour, centred and wrapped in the rectangle.
+  void DrawCaptionText(Rgb colour, Rect rect);
 
   ButtonFields fields_;
   QTimer* overTimer_;

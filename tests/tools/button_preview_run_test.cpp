@@ -188,13 +188,13 @@ TEST_F(ButtonPreviewRun, HelpShowsEveryOptionAndSucceeds) {
   }
 }
 
-TEST_F(ButtonPreviewRun, GalleryHolds14StylesIn5LooksBesideTheirLabels) {
+TEST_F(ButtonPreviewRun, GalleryHolds14StylesIn6LooksBesideTheirLabels) {
   for (const QSize cell : {QSize(81, 41), QSize(60, 30)}) {
     const std::string size = std::to_string(cell.width()) + "x" + std::to_string(cell.height());
     SCOPED_TRACE(size);
     const QImage sheet = Render("gallery.png", {"--gallery", "--size", size});
     EXPECT_EQ(sheet.size(), button_preview::GallerySize(cell));
-    EXPECT_EQ(sheet.size(), QSize(150 + 5 * (cell.width() + 8), 24 + 14 * (cell.height() + 8)));
+    EXPECT_EQ(sheet.size(), QSize(150 + 6 * (cell.width() + 8), 24 + 14 * (cell.height() + 8)));
   }
 }
 
@@ -206,9 +206,9 @@ TEST_F(ButtonPreviewRun, GalleryCellsAreTheButtonsOfTheirStyleAndLookOnTheSheet)
     std::vector<std::string> arguments;
   };
   const std::vector<Case> cases = {
-      {12, 0, {"--type", "13"}},          {0, 4, {"--type", "1", "--disabled"}},
-      {2, 3, {"--type", "3", "--down"}},  {13, 1, {"--type", "14", "--hover"}},
-      {6, 2, {"--type", "7", "--focus"}},
+      {12, 0, {"--type", "13"}},          {0, 5, {"--type", "1", "--disabled"}},
+      {2, 4, {"--type", "3", "--down"}},  {13, 1, {"--type", "14", "--hover"}},
+      {6, 2, {"--type", "7", "--focus"}}, {13, 3, {"--type", "14", "--default"}},
   };
   for (const Case& cell : cases) {
     SCOPED_TRACE(::testing::Message() << "row " << cell.row << ", column " << cell.column);

@@ -16,14 +16,15 @@ constexpr QRgb kLabelColour = 0xFF202020;
 
 struct Look {
   const char* name;
-  bool hover, focus, down, disabled;
+  bool hover, focus, isDefault, down, disabled;
 };
 constexpr std::array<Look, kGalleryColumns> kLooks = {{
-    {"up", false, false, false, false},
-    {"hover", true, false, false, false},
-    {"focused", false, true, false, false},
-    {"down", false, false, true, false},
-    {"disabled", false, false, false, true},
+    {"up", false, false, false, false, false},
+    {"hover", true, false, false, false, false},
+    {"focused", false, true, false, false, false},
+    {"default", false, false, true, false, false},
+    {"down", false, false, false, true, false},
+    {"disabled", false, false, false, false, true},
 }};
 
 }  // namespace
@@ -59,6 +60,7 @@ QImage RenderGallery(const PreviewOptions& options) {
       cellOptions.type = type;
       cellOptions.hover = options.hover || look.hover;
       cellOptions.focus = options.focus || look.focus;
+      cellOptions.isDefault = options.isDefault || look.isDefault;
       cellOptions.down = options.down || look.down;
       cellOptions.disabled = options.disabled || look.disabled;
       painter.drawImage(GalleryCellOrigin(row, column, cell), PreviewStage(cellOptions).Shot());

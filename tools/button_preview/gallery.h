@@ -11,7 +11,7 @@ namespace button_preview {
 // The sheet of every look: a header row naming the looks above the columns, a label column
 // naming the styles beside the rows, and the cells apart by a gap on a neutral background.
 inline constexpr int kGalleryRows = 14;  // styles 1 to 14
-inline constexpr int kGalleryColumns = 5;
+inline constexpr int kGalleryColumns = 6;
 inline constexpr int kGalleryLabelWidth = 150;
 inline constexpr int kGalleryHeaderHeight = 24;
 inline constexpr int kGalleryGap = 8;

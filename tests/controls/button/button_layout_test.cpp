@@ -27,12 +27,12 @@ class ButtonLayoutTest : public ButtonWindowTest {
   // A font whose lines are 13 pixels high and a caption of it 40 pixels wide, found among the
   // installed faces, as the worked layout assumes them.
   bool FindThirteenByForty(platform::FontRef& font, QString& caption) {
-    for (const QString face : {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}) {
+    for (const QString& face : {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}) {
       for (int pixels = 8; pixels <= 16; ++pixels) {
         font = MakeFont(face, pixels * 0.75);
         const QFontMetrics metrics(font->ToQFont());
         if (metrics.height() != 13) continue;
-        for (const QString letter : {QStringLiteral("n"), QStringLiteral("x")}) {
+        for (const QString& letter : {QStringLiteral("n"), QStringLiteral("x")}) {
           for (int wide = 0; wide <= 8; ++wide) {
             for (int narrow = 0; narrow <= 20; ++narrow) {
               const QString text = letter.repeated(wide) + QStringLiteral("i").repeated(narrow);
