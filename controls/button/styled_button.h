@@ -132,6 +132,9 @@ class StyledButton : public platform::UserControl {
   void PaintPixel(std::int32_t x, std::int32_t y, Rgb colour);
   // The dotted focus rectangle, while the button has the focus and shows it.
   void PaintFocusRect();
+  // Rows 1 to H in the base colour, darkened by depth / H more on each row, as the gradient
+  // looks draw their faces; from the bottom, row H - 1 is the first and row 0 the last.
+  void PaintGradient(Rgb base, float depth, bool proportionalBlue, bool fromBottom);
 
   // The caption in one of the CaptionMode looks, and the effect copies behind it.
   void DrawCaption(std::uint8_t mode);
@@ -217,7 +220,6 @@ class StyledButton : public platform::UserControl {
   void Hover3DUp();
   void Hover3DDown();
   // Vertical gradients (button_gradient_styles).
-  void PaintGradient(Rgb base, float depth, bool proportionalBlue, bool fromBottom);
   void PaintRoundedFrame(Rgb frame, Rgb corners);
   void PaintRoundedAccents(const AccentColours& colours);
   void PaintRoundedEdge();

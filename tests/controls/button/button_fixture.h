@@ -77,6 +77,7 @@ class PaintableButton : public StyledButton {
   using StyledButton::PaintBevel;
   using StyledButton::PaintEllipse;
   using StyledButton::PaintFocusRect;
+  using StyledButton::PaintGradient;
   using StyledButton::PaintLine;
   using StyledButton::PaintPixel;
   using StyledButton::PaintRect;
