@@ -96,6 +96,9 @@ class ButtonWindowTest : public ::testing::Test {
     QApplication::setPalette(FixedPalette());
     window_ = std::make_unique<QWidget>();
     window_->setGeometry(100, 100, 300, 200);
+    // The pointer starts outside the window, so that a test's first move onto a button is a
+    // move even where the last test left the pointer.
+    QCursor::setPos(0, 0);
   }
 
   void TearDown() override {

@@ -57,8 +57,7 @@ TEST_F(ButtonRedrawTest, AHoveredCustomButtonPaintsFromItsHoverFaceAndRestoresIt
   bag.WriteInt32(u"bcolo", 0x808080);
   StyledButton& button = AddButton(bag);
   ShowWindow();
-  QCursor::setPos(button.mapToGlobal(QPoint(5, 5)));
-  QApplication::processEvents();
+  MovePointer(button, {5, 5});
   ASSERT_TRUE(platform::IsSet(button.Fields().IsOver));
   EXPECT_EQ(button.Fields().FaceColor, 0xC0C0C0u) << "after the paint the face is BackColor's";
   EXPECT_EQ(button.BackColor(), 0xC0C0C0u);
