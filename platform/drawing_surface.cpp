@@ -30,6 +30,11 @@ void DrawingSurface::Resize(QSize size, Rgb fill) {
 
 void DrawingSurface::Cls(Rgb colour) { image_.fill(ToQRgb(colour)); }
 
+DrawingSurface::Words DrawingSurface::PixelWords() {
+  return Words{reinterpret_cast<QRgb*>(image_.bits()),
+               image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), Width(), Height()};
+}
+
 void DrawingSurface::FillRect(const Rect& rect, Rgb colour) {
   const int left = std::max(rect.left, 0);
   const int top = std::max(rect.top, 0);
@@ -37,10 +42,8 @@ void DrawingSurface::FillRect(const Rect& rect, Rgb colour) {
   const int bottom = std::min(rect.bottom, Height());
   if (left >= right || top >= bottom) return;
   const QRgb pixel = ToQRgb(colour);
-  for (int y = top; y < bottom; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(row + left, row + right, pixel);
-  }
+  const Words words = PixelWords();
+  for (int y = top; y < bottom; ++y) std::fill(&words.At(left, y), &words.At(right, y), pixel);
 }
 
 void DrawingSurface::FrameRect(const Rect& rect, Rgb colour) {
@@ -57,16 +60,30 @@ void DrawingSurface::MoveToEx(int x, int y) {
 }
 
 void DrawingSurface::LineTo(int x, int y, Rgb colour) {
-  // Bresenham from the current position, stopping one step short of the end point.
-  int px = currentX_;
-  int py = currentY_;
+  const int fromX = currentX_;
+  const int fromY = currentY_;
+  MoveToEx(x, y);
+  // Level and upright lines, most of what the looks draw, are one-pixel rectangles.
+  if (fromY == y) {
+    FillRect(fromX < x ? Rect{fromX, y, x, y + 1} : Rect{x + 1, y, fromX + 1, y + 1}, colour);
+    return;
+  }
+  if (fromX == x) {
+    FillRect(fromY < y ? Rect{x, fromY, x + 1, y} : Rect{x, y + 1, x + 1, fromY + 1}, colour);
+    return;
+  }
+  // Any other slope: Bresenham from the start, stopping one step short of the end point.
+  const Words words = PixelWords();
+  const QRgb pixel = ToQRgb(colour);
+  int px = fromX;
+  int py = fromY;
   const int dx = std::abs(x - px);
   const int dy = -std::abs(y - py);
   const int sx = px < x ? 1 : -1;
   const int sy = py < y ? 1 : -1;
   int error = dx + dy;
   while (px != x || py != y) {
-    SetPixelV(px, py, colour);
+    if (words.Holds(px, py)) words.At(px, py) = pixel;
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
@@ -77,24 +94,54 @@ void DrawingSurface::LineTo(int x, int y, Rgb colour) {
       py += sy;
     }
   }
-  MoveToEx(x, y);
+}
+
+namespace {
+
+// What each pixel of a rasterised ellipse is.
+constexpr QRgb kOutsideMark = 0xFF000000;
+constexpr QRgb kFillMark = 0xFF000001;
+constexpr QRgb kPenMark = 0xFF000002;
+
+}  // namespace
+
+const QImage& DrawingSurface::EllipseMarks(QSize size, int penWidth) {
+  if (ellipse_.size == size && ellipse_.penWidth == penWidth) return ellipse_.marks;
+  QImage marks(size, QImage::Format_RGB32);
+  marks.fill(kOutsideMark);
+  QPainter painter(&marks);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(QColor::fromRgb(kFillMark));
+  painter.setPen(penWidth > 0 ? QPen(QColor::fromRgb(kPenMark), penWidth) : Qt::NoPen);
+  // The outline runs along the pixel centres of the outermost ring.
+  painter.drawEllipse(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+  painter.end();
+  ellipse_ = EllipseShape{size, penWidth, std::move(marks)};
+  return ellipse_.marks;
 }
 
 void DrawingSurface::Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill) {
   const int width = bounds.right - bounds.left;
   const int height = bounds.bottom - bounds.top;
   if (width <= 0 || height <= 0) return;
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setBrush(ToQColor(fill));
-  painter.setPen(penWidth > 0 ? QPen(ToQColor(pen), penWidth) : Qt::NoPen);
-  // The outline runs along the pixel centres of the outermost ring.
-  painter.drawEllipse(QRectF(bounds.left + 0.5, bounds.top + 0.5, width - 1, height - 1));
+  const QImage& marks = EllipseMarks(QSize(width, height), penWidth);
+  const QRgb penPixel = ToQRgb(pen);
+  const QRgb fillPixel = ToQRgb(fill);
+  const Words words = PixelWords();
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(marks.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const int px = bounds.left + x;
+      const int py = bounds.top + y;
+      if (row[x] == kOutsideMark || !words.Holds(px, py)) continue;
+      words.At(px, py) = row[x] == kPenMark ? penPixel : fillPixel;
+    }
+  }
 }
 
 void DrawingSurface::SetPixelV(int x, int y, Rgb colour) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToQRgb(colour);
+  PixelWords().At(x, y) = ToQRgb(colour);
 }
 
 Rgb DrawingSurface::GetPixel(int x, int y) const {
@@ -106,10 +153,9 @@ void DrawingSurface::DrawFocusRect(const Rect& rect) {
   if (rect.left >= rect.right || rect.top >= rect.bottom) return;
   // The dots sit on the pixels whose x + y is even, so that neighbouring rings line up; each
   // pixel of the ring is visited once, corners included.
-  const auto invert = [this](int x, int y) {
-    if ((x + y) % 2 != 0 || x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-    QRgb& pixel = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
-    pixel ^= 0x00FFFFFF;
+  const Words words = PixelWords();
+  const auto invert = [&words](int x, int y) {
+    if ((x + y) % 2 == 0 && words.Holds(x, y)) words.At(x, y) ^= 0x00FFFFFF;
   };
   for (int x = rect.left; x < rect.right; ++x) {
     invert(x, rect.top);

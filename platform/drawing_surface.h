@@ -79,7 +79,29 @@ class DrawingSurface {
   int DrawTextA(std::string_view text, int count, Rect& rect, std::uint32_t flags);
 
  private:
+  // The image's pixel words for one operation; taking them detaches a shared image once, not
+  // at every pixel.
+  struct Words {
+    QRgb* bits;
+    qsizetype stride;  // words per row
+    int width;
+    int height;
+    bool Holds(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    QRgb& At(int x, int y) const { return bits[y * stride + x]; }
+  };
+  Words PixelWords();
+
+  // The last ellipse's pixels at the origin, each marked as outline, fill or neither: a button
+  // draws the same ellipse at every paint, and the rasteriser is what costs.
+  struct EllipseShape {
+    QSize size;
+    int penWidth = -1;
+    QImage marks;
+  };
+  const QImage& EllipseMarks(QSize size, int penWidth);
+
   QImage image_;
+  EllipseShape ellipse_;
   Rgb textColour_ = 0;
   QFont font_;
   QString fontKey_;  // what the text caches know the font by

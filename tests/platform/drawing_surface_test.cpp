@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include "platform/qt_colour.h"
 #include "platform/region.h"
 #include "tests/support/caught_error.h"
 #include "tests/support/pixel_map.h"
@@ -60,6 +63,10 @@ TEST(DrawingSurface, LinesLeaveOutTheirEndPointAndMoveTheCurrentPosition) {
       {"diagonal", {0, 0}, {4, 4}, {"#....", ".#...", "..#..", "...#."}},
       {"shallow", {0, 0}, {5, 2}, {"##...", "..##.", "....#", "....."}},
       {"off the surface", {-3, 3}, {8, 3}, {".....", ".....", ".....", "#####"}},
+      {"back from beyond", {8, 1}, {-3, 1}, {".....", "#####", ".....", "....."}},
+      {"up", {1, 3}, {1, 0}, {".....", ".#...", ".#...", ".#..."}},
+      {"up from below", {4, 9}, {4, -1}, {"....#", "....#", "....#", "....#"}},
+      {"diagonal from outside", {-2, -2}, {3, 3}, {"#....", ".#...", "..#..", "....."}},
   };
   for (const Case& c : cases) {
     DrawingSurface surface(QSize(5, 4), kBlank);
@@ -119,6 +126,40 @@ TEST(DrawingSurface, AnEllipseStaysInsideItsRectangleAndFillsItsMiddle) {
   EXPECT_EQ(test_support::RgbAt(image, 10, 6), kOther);
   EXPECT_EQ(test_support::RgbAt(image, 2, 1), kBlank) << "the corners are outside it";
   EXPECT_EQ(test_support::RgbAt(image, 17, 10), kBlank);
+}
+
+TEST(DrawingSurface, AnEllipseHasThePixelsQtRastersForItAnywhereOnTheSurface) {
+  // Qt's own non-antialiased ellipse along the pixel centres, as the surface promises.
+  const auto direct = [](QSize size, const Rect& bounds, int penWidth) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ToQRgb(kBlank));
+    QPainter painter(&image);
+    painter.setBrush(ToQColor(kOther));
+    painter.setPen(penWidth > 0 ? QPen(ToQColor(kInk), penWidth) : Qt::NoPen);
+    painter.drawEllipse(QRectF(bounds.left + 0.5, bounds.top + 0.5, bounds.right - bounds.left - 1,
+                               bounds.bottom - bounds.top - 1));
+    return image;
+  };
+  const struct {
+    Rect bounds;
+    int penWidth;
+  } cases[] = {
+      {{0, 0, 40, 20}, 2},
+      {{-7, 3, 23, 27}, 2},
+      {{5, -4, 36, 14}, 1},
+      {{0, 0, 40, 20}, 0},
+  };
+  DrawingSurface surface(QSize(40, 20), kBlank);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.bounds.left << "," << c.bounds.top << " pen " << c.penWidth);
+    surface.Cls(kBlank);
+    surface.Ellipse(c.bounds, kInk, c.penWidth, kOther);
+    EXPECT_EQ(surface.Image(), direct(QSize(40, 20), c.bounds, c.penWidth));
+    surface.Cls(kBlank);
+    surface.Ellipse(c.bounds, kInk, c.penWidth, kOther);  // the remembered shape
+    EXPECT_EQ(surface.Image(), direct(QSize(40, 20), c.bounds, c.penWidth));
+  }
 }
 
 TEST(DrawingSurface, ResizingKeepsThePixelsThatStillFit) {
