@@ -41,11 +41,13 @@ constexpr AccentColours kFocusAccents{0xE7AE8C, 0xEF826B, 0xFFE7CE, 0xF7D7BD, 0x
 void StyledButton::PaintGradient(Rgb base, float depth, bool proportionalBlue, bool fromBottom) {
   const std::int32_t w = fields_.ClientWidth;
   const std::int32_t h = fields_.ClientHeight;
-  // The step stays in single precision, and each amount rounds halves to even, so a height of
-  // 50 darkens by 0, 1, 2, 2, 2, 3, ... Row 0 of a downward gradient keeps its colour.
+  // The step is held in single precision; its exact multiple, the amount, rounds halves to
+  // even. A height of 50 thus darkens by 0, 1, 2, 2, 2, 3, ..., and a height of 30 by 7 on row 9,
+  // where a product rounded to single precision first would give 7.5 and so 8. Row 0 of a
+  // downward gradient keeps its colour.
   const float step = depth / static_cast<float>(h);
   for (std::int32_t i = 1; i <= h; ++i) {
-    const auto amount = static_cast<std::int32_t>(std::lrint(-step * static_cast<float>(i)));
+    const auto amount = static_cast<std::int32_t>(std::lrint(-static_cast<double>(step) * i));
     const std::int32_t row = fromBottom ? h - i : i;
     PaintLine(0, row, w, row, ShadeColor(base, amount, proportionalBlue));
   }

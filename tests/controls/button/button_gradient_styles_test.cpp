@@ -25,6 +25,10 @@ TEST_F(ButtonGradientStylesTest, AGradientDarkensRowByRowWithHalvesRoundedToEven
   EXPECT_EQ(At(tall, 1, 46), 0x7E7E7Eu);
   EXPECT_EQ(At(tall, 1, 0), 0x676767u) << "and row 0 the darkest";
 
+  PaintableButton& thirty = StyleButton(99, {3, 30});
+  thirty.PaintGradient(0x808080, 25.0F, false, false);
+  EXPECT_EQ(At(thirty, 1, 9), 0x797979u) << "9 steps of 25 / 30 are just under 7.5";
+
   PaintableButton& shorter = StyleButton(99, {3, 25});
   shorter.PaintGradient(0x808080, 25.0F, false, false);
   for (int row = 1; row < 25; ++row) EXPECT_EQ(At(shorter, 1, row), 0x808080u - row * 0x010101u);
