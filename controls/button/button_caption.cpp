@@ -33,34 +33,36 @@ void StyledButton::DrawCaption(std::uint8_t mode) {
   fields_.CaptionState = mode;
   const Rect normal = fields_.CaptionRect;
   const Rect pressed = fields_.CaptionCalcRect;
-  const auto draw = [this](Rgb colour, const Rect& rect) { DrawCaptionText(colour, rect); };
   switch (mode) {
     case CaptionNormal:
       DrawCaptionEffect(normal);
-      draw(fields_.TextColor, normal);
+      DrawCaptionText(fields_.TextColor, normal);
       break;
     case CaptionHover:
       DrawCaptionEffect(normal);
-      draw(fields_.TextOverColor, normal);
+      DrawCaptionText(fields_.TextOverColor, normal);
       break;
     case CaptionPressed:
       DrawCaptionEffect(pressed);
-      draw(fields_.ButtonType == StyleRoundedSoft ? fields_.LightColor : fields_.TextOverColor,
-           pressed);
+      DrawCaptionText(
+          fields_.ButtonType == StyleRoundedSoft ? fields_.LightColor : fields_.TextOverColor,
+          pressed);
       break;
     case CaptionEtched:
-      draw(fields_.HighlightColor, pressed);
-      draw(fields_.ShadowColor, normal);
+      DrawCaptionText(fields_.HighlightColor, pressed);
+      DrawCaptionText(fields_.ShadowColor, normal);
       break;
-    case CaptionShadowText: draw(fields_.ShadowColor, normal); break;
-    case CaptionFaded: draw(ShadeColor(fields_.LightFaceColor, -104, true), normal); break;
+    case CaptionShadowText: DrawCaptionText(fields_.ShadowColor, normal); break;
+    case CaptionFaded:
+      DrawCaptionText(ShadeColor(fields_.LightFaceColor, -104, true), normal);
+      break;
     case CaptionEtchedFace:
-      draw(fields_.HighlightColor, pressed);
-      draw(fields_.FaceColor, normal);
+      DrawCaptionText(fields_.HighlightColor, pressed);
+      DrawCaptionText(fields_.FaceColor, normal);
       break;
     case CaptionDropShadow:
-      draw(ShadeColor(fields_.ShadowColor, -50, false), pressed);
-      draw(fields_.HighlightColor, normal);
+      DrawCaptionText(ShadeColor(fields_.ShadowColor, -50, false), pressed);
+      DrawCaptionText(fields_.HighlightColor, normal);
       break;
     default: {
       // An unknown mode keeps whatever colour the surface last drew with.
