@@ -42,7 +42,7 @@ std::shared_ptr<Picture> MakePicture(PictureKind kind, QImage image) {
 }  // namespace
 
 std::int32_t PixelsToHimetric(int pixels) {
-  return static_cast<std::int32_t>(std::lround(pixels * kHimetricPerInch / kPixelsPerInch));
+  return static_cast<std::int32_t>(std::nearbyint(pixels * kHimetricPerInch / kPixelsPerInch));
 }
 
 std::shared_ptr<Picture> Picture::FromImage(PictureKind kind, QImage image) {

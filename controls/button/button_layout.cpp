@@ -9,19 +9,19 @@ namespace controls {
 using platform::draw_text::DT_CALCRECT;
 using platform::draw_text::DT_WORDBREAK;
 
+QSize StyledButton::PicturePixels(const platform::Picture& picture) const {
+  const auto pixels = [](double himetric) {
+    return static_cast<int>(std::nearbyint(
+        ScaleX(himetric, platform::ScaleUnit::kHimetric, platform::ScaleUnit::kPixels)));
+  };
+  return {pixels(picture.widthHimetric), pixels(picture.heightHimetric)};
+}
+
 void StyledButton::CalcPictureSize() {
   // The picture's size in pixels, from its HIMETRIC size, halves to even.
-  if (!fields_.PictureNormal) {
-    fields_.PictureWidth = 0;
-    fields_.PictureHeight = 0;
-    return;
-  }
-  fields_.PictureWidth = static_cast<std::int32_t>(
-      std::nearbyint(ScaleX(fields_.PictureNormal->widthHimetric, platform::ScaleUnit::kHimetric,
-                            platform::ScaleUnit::kPixels)));
-  fields_.PictureHeight = static_cast<std::int32_t>(
-      std::nearbyint(ScaleY(fields_.PictureNormal->heightHimetric, platform::ScaleUnit::kHimetric,
-                            platform::ScaleUnit::kPixels)));
+  const QSize size = fields_.PictureNormal ? PicturePixels(*fields_.PictureNormal) : QSize(0, 0);
+  fields_.PictureWidth = size.width();
+  fields_.PictureHeight = size.height();
 }
 
 void StyledButton::CalcCaptionRect() {

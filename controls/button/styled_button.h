@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "controls/button/button_fields.h"
 #include "controls/button/button_values.h"
@@ -21,7 +23,7 @@ struct AccentColours;
 // The files of the button, by concern:
 //   model and input   button_properties, button_persistence, access_keys, button_input
 //   paint             button_redraw, button_colours, button_bodies and the three style files
-//   caption, picture  button_layout
+//   caption, picture  button_layout, button_caption, button_picture, button_picture_render
 class StyledButton : public platform::UserControl {
   Q_OBJECT
 
@@ -139,8 +141,18 @@ class StyledButton : public platform::UserControl {
   // The caption in one of the CaptionMode looks, and the effect copies behind it.
   void DrawCaption(std::uint8_t mode);
   void DrawCaptionEffect(const Rect& rect);
-  // The picture in one of the PictureMode looks.
+  // The picture in one of the PictureMode looks, and the effect copies behind it, moved by the
+  // offset as the picture is.
   void DrawPicture(std::uint8_t mode);
+  void DrawPictureEffect(std::int32_t offset, const PictureRef& picture);
+  // Composes the picture onto the surface at (x, y), w by h pixels (below 0: the picture's own
+  // size), touching nothing outside that area. Pixels of the mask colour are see-through while
+  // UseMaskColor is set. The others are drawn in the picture's own colours, grey, or faded into
+  // what lies below; or, given a fill colour, all in that colour (with darkOnly, only the
+  // picture's darker pixels).
+  void RenderPicture(platform::DrawingSurface& surface, std::int32_t x, std::int32_t y,
+                     std::int32_t w, std::int32_t h, const PictureRef& picture, Rgb mask,
+                     std::optional<Rgb> fill, bool darkOnly, bool greyscale, bool blend);
 
   // Where the caption and the picture go, from the caption, the font, the picture and the size.
   void CalcCaptionRect();
@@ -255,6 +267,20 @@ class StyledButton : public platform::UserControl {
 
   // Caption and picture.
   void CalcPictureSize();
+  // A picture's own size in pixels, halves to even.
+  QSize PicturePixels(const platform::Picture& picture) const;
+  // How a picture is drawn at one place: its own colours unless a fill colour is given.
+  struct PictureInk {
+    std::optional<Rgb> fill = std::nullopt;
+    bool darkOnly = false;
+    bool greyscale = false;
+    bool blend = false;
+  };
+  // The picture at (x, y) in the layout's picture size.
+  void RenderAt(const PictureRef& picture, std::int32_t x, std::int32_t y, PictureInk ink);
+  void DrawUpPicture();
+  void DrawDownPicture();
+  void DrawDisabledPicture();
   void CalcPicturePosition();
   // The caption as DrawTextA takes it: its code page bytes and its number of characters.
   int CaptionText(Rect& rect, std::uint32_t flags);

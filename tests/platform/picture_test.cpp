@@ -38,11 +38,12 @@ bool CanWrite(const char* format) {
   return QImageWriter::supportedImageFormats().contains(QByteArray(format));
 }
 
-TEST(PixelsToHimetric, RoundsToTheNearestHundredthOfAMillimetre) {
+TEST(PixelsToHimetric, RoundsToTheNearestHundredthOfAMillimetreHalvesToEven) {
   const struct {
     int pixels;
     int himetric;
-  } cases[] = {{0, 0}, {1, 26}, {16, 423}, {32, 847}, {96, 2540}, {-16, -423}};
+  } cases[] = {{0, 0},      {1, 26},   {16, 423}, {32, 847}, {96, 2540},
+               {-16, -423}, {12, 318}, {36, 952}};  // 317.5 and 952.5 go to the even side
   for (const auto& c : cases)
     EXPECT_EQ(platform::PixelsToHimetric(c.pixels), c.himetric) << c.pixels;
 }

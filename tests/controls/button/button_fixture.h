@@ -74,6 +74,8 @@ class PaintableButton : public StyledButton {
   using StyledButton::CalcCaptionRect;
   using StyledButton::DrawCaption;
   using StyledButton::DrawCaptionEffect;
+  using StyledButton::DrawPicture;
+  using StyledButton::DrawPictureEffect;
   using StyledButton::PaintBevel;
   using StyledButton::PaintEllipse;
   using StyledButton::PaintFocusRect;
@@ -81,6 +83,7 @@ class PaintableButton : public StyledButton {
   using StyledButton::PaintLine;
   using StyledButton::PaintPixel;
   using StyledButton::PaintRect;
+  using StyledButton::RenderPicture;
   using StyledButton::StyledButton;
   using StyledButton::SurfaceForDrawing;
 };

@@ -1,6 +1,5 @@
 // The gradient looks, pixel by pixel: the rounded gradient with its accent sets and the framed
 // gradient with the default button's bold caption.
-#include "controls/button/paint_flags.h"
 #include "tests/controls/button/button_style_fixture.h"
 
 namespace controls::testing {

@@ -1,0 +1,100 @@
+// A picture composed onto the surface pixel by pixel: see-through where it has the mask colour,
+// and elsewhere in its own colours, grey, faded into the face or as a one-colour silhouette.
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+
+#include "controls/button/styled_button.h"
+#include "platform/qt_colour.h"
+
+namespace controls {
+
+namespace {
+
+constexpr QRgb kColourBits = 0x00FFFFFF;
+
+// A picture pixel as it comes out drawn on a canvas of the mask colour: see-through parts take
+// the canvas, partly see-through ones a mix.
+QRgb OverCanvas(QRgb pixel, QRgb canvas) {
+  const int alpha = qAlpha(pixel);
+  if (alpha == 255) return pixel;
+  if (alpha == 0) return canvas;
+  const auto mix = [alpha](int over, int under) {
+    return (over * alpha + under * (255 - alpha) + 127) / 255;
+  };
+  return qRgb(mix(qRed(pixel), qRed(canvas)), mix(qGreen(pixel), qGreen(canvas)),
+              mix(qBlue(pixel), qBlue(canvas)));
+}
+
+// The luminance in the classic weights: red's share rounded first, then the sum, both with
+// halves to even, so white gives 254.
+QRgb GreyOf(QRgb pixel) {
+  const double redShare = std::nearbyint(qRed(pixel) * 0.3);
+  const auto grey =
+      static_cast<int>(std::nearbyint(qGreen(pixel) * 0.59 + redShare + qBlue(pixel) * 0.11));
+  return qRgb(grey, grey, grey);
+}
+
+// Two parts picture to one part of what lies below, truncated.
+QRgb Faded(QRgb picture, QRgb below) {
+  const auto fade = [](int over, int under) { return (2 * over + under) / 3; };
+  return qRgb(fade(qRed(picture), qRed(below)), fade(qGreen(picture), qGreen(below)),
+              fade(qBlue(picture), qBlue(below)));
+}
+
+bool IsLight(QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel) > 384; }
+
+}  // namespace
+
+void StyledButton::RenderPicture(platform::DrawingSurface& surface, std::int32_t x, std::int32_t y,
+                                 std::int32_t w, std::int32_t h, const PictureRef& picture,
+                                 Rgb mask, std::optional<Rgb> fill, bool darkOnly, bool greyscale,
+                                 bool blend) {
+  if (w == 0 || h == 0 || !picture) return;
+  const QSize own = PicturePixels(*picture);
+  if (w < 0) w = own.width();
+  if (h < 0) h = own.height();
+  // Bitmaps and icons are drawn on a canvas of the mask colour, so what they leave see-through,
+  // and whatever lies beyond their own size, is the mask colour. Other kinds draw nothing on it.
+  const platform::PictureKind kind = picture->kind;
+  const bool drawable =
+      kind == platform::PictureKind::kBitmap || kind == platform::PictureKind::kIcon;
+  const QImage source = drawable ? picture->image.convertToFormat(QImage::Format_ARGB32) : QImage();
+  const QRgb canvas = platform::ToQRgb(fields_.MaskRGB);
+  const bool useMask = platform::IsSet(fields_.UseMaskColor);
+  const QRgb seeThrough = platform::ToQRgb(mask) & kColourBits;
+  const QRgb fillPixel = fill ? platform::ToQRgb(*fill) : 0;
+
+  QImage& image = surface.Image();
+  const int left = std::max(x, 0);
+  const int top = std::max(y, 0);
+  const int right = std::min(x + w, image.width());
+  const int bottom = std::min(y + h, image.height());
+  for (int row = top; row < bottom; ++row) {
+    auto* below = reinterpret_cast<QRgb*>(image.scanLine(row));
+    const int sourceRow = row - y;
+    const QRgb* from = sourceRow < source.height()
+                           ? reinterpret_cast<const QRgb*>(source.constScanLine(sourceRow))
+                           : nullptr;
+    for (int column = left; column < right; ++column) {
+      const int sourceColumn = column - x;
+      const QRgb pixel = from != nullptr && sourceColumn < source.width()
+                             ? OverCanvas(from[sourceColumn], canvas)
+                             : canvas;
+      // The surface shows every colour as it is, so the nearest colour is the pixel itself.
+      if (useMask && (pixel & kColourBits) == seeThrough) continue;
+      QRgb& out = below[column];
+      if (fill) {
+        if (!(darkOnly && IsLight(pixel))) out = fillPixel;
+      } else if (greyscale) {
+        out = GreyOf(pixel);
+      } else if (blend) {
+        out = Faded(pixel, out);
+      } else {
+        out = pixel | 0xFF000000;
+      }
+    }
+  }
+}
+
+}  // namespace controls
