@@ -30,6 +30,24 @@ class ButtonPreviewRun : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return folder_ / name; }
 
+  // How many pixels of the sheet's cell differ from the button rendered alone with the
+  // arguments; the sheet shows through where the button's shape leaves it.
+  int WrongPixels(const QImage& sheet, int row, int column,
+                  const std::vector<std::string>& arguments) {
+    const QRgb background = sheet.pixel(0, sheet.height() - 1);
+    const QImage button = Render("cell.png", arguments);
+    const QPoint origin = button_preview::GalleryCellOrigin(row, column, button.size());
+    int wrong = 0;
+    for (int y = 0; y < button.height(); ++y) {
+      for (int x = 0; x < button.width(); ++x) {
+        const QRgb pixel = button.pixel(x, y);
+        const QRgb expected = qAlpha(pixel) == 0 ? background : pixel;
+        if (sheet.pixel(origin + QPoint(x, y)) != expected) ++wrong;
+      }
+    }
+    return wrong;
+  }
+
   test_support::TempFolder folder_;
 };
 
@@ -188,19 +206,18 @@ TEST_F(ButtonPreviewRun, HelpShowsEveryOptionAndSucceeds) {
   }
 }
 
-TEST_F(ButtonPreviewRun, GalleryHolds14StylesIn6LooksBesideTheirLabels) {
+TEST_F(ButtonPreviewRun, GalleryHolds14StylesAndAPictureRowIn6LooksBesideTheirLabels) {
   for (const QSize cell : {QSize(81, 41), QSize(60, 30)}) {
     const std::string size = std::to_string(cell.width()) + "x" + std::to_string(cell.height());
     SCOPED_TRACE(size);
     const QImage sheet = Render("gallery.png", {"--gallery", "--size", size});
     EXPECT_EQ(sheet.size(), button_preview::GallerySize(cell));
-    EXPECT_EQ(sheet.size(), QSize(150 + 6 * (cell.width() + 8), 24 + 14 * (cell.height() + 8)));
+    EXPECT_EQ(sheet.size(), QSize(150 + 6 * (cell.width() + 8), 24 + 15 * (cell.height() + 8)));
   }
 }
 
 TEST_F(ButtonPreviewRun, GalleryCellsAreTheButtonsOfTheirStyleAndLookOnTheSheet) {
   const QImage sheet = Render("gallery.png", {"--gallery", "--scheme", "3"});
-  const QRgb background = sheet.pixel(0, sheet.height() - 1);
   struct Case {
     int row, column;
     std::vector<std::string> arguments;
@@ -214,17 +231,21 @@ TEST_F(ButtonPreviewRun, GalleryCellsAreTheButtonsOfTheirStyleAndLookOnTheSheet)
     SCOPED_TRACE(::testing::Message() << "row " << cell.row << ", column " << cell.column);
     std::vector<std::string> arguments = cell.arguments;
     arguments.insert(arguments.end(), {"--scheme", "3"});
-    const QImage button = Render("cell.png", arguments);
-    const QPoint origin = button_preview::GalleryCellOrigin(cell.row, cell.column, button.size());
-    int wrong = 0;
-    for (int y = 0; y < button.height(); ++y) {
-      for (int x = 0; x < button.width(); ++x) {
-        const QRgb pixel = button.pixel(x, y);
-        const QRgb expected = qAlpha(pixel) == 0 ? background : pixel;
-        if (sheet.pixel(origin + QPoint(x, y)) != expected) ++wrong;
-      }
-    }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(WrongPixels(sheet, cell.row, cell.column, arguments), 0);
+  }
+}
+
+TEST_F(ButtonPreviewRun, TheGallerysLastRowShowsTheClassicLookWithThePictureGiven) {
+  QImage picture(12, 12, QImage::Format_RGB32);
+  picture.fill(QColor(0x20, 0x60, 0xA0));
+  ASSERT_TRUE(picture.save(QString::fromStdString(Path("p.png"))));
+  const QImage sheet = Render("gallery.png", {"--gallery", "--picture", Path("p.png")});
+  for (const auto& [column, look] : {std::pair{0, ""}, std::pair{4, "--down"}}) {
+    SCOPED_TRACE(look);
+    std::vector<std::string> arguments = {"--type",      "2",         "--picture",
+                                          Path("p.png"), "--caption", "&Split"};
+    if (*look != 0) arguments.emplace_back(look);
+    EXPECT_EQ(WrongPixels(sheet, 14, column, arguments), 0);
   }
 }
 

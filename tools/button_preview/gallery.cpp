@@ -6,6 +6,7 @@
 
 #include "controls/button/style_names.h"
 #include "tools/button_preview/button_render.h"
+#include "tools/button_preview/sample_picture.h"
 
 namespace button_preview {
 
@@ -47,17 +48,24 @@ QImage RenderGallery(const PreviewOptions& options) {
         Qt::AlignCenter, QString::fromLatin1(kLooks[column].name));
   }
   for (int row = 0; row < kGalleryRows; ++row) {
-    const std::int32_t type = controls::StyleFramedBevel + row;
+    const bool pictureRow = row == kGalleryRows - 1;
+    const std::int32_t type = pictureRow ? kGalleryPictureStyle : controls::StyleFramedBevel + row;
     const std::string_view name = controls::ButtonStyleName(type);
+    const QString label = QStringLiteral("%1 %2%3").arg(type).arg(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+        pictureRow ? QStringLiteral(" + picture") : QString());
     painter.drawText(QRect(kGalleryGap, GalleryCellOrigin(row, 0, cell).y(),
                            kGalleryLabelWidth - 2 * kGalleryGap, cell.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1 %2").arg(type).arg(
-                         QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
+                     Qt::AlignLeft | Qt::AlignVCenter, label);
     for (int column = 0; column < kGalleryColumns; ++column) {
       const Look& look = kLooks[column];
       PreviewOptions cellOptions = options;
       cellOptions.type = type;
+      if (pictureRow) {
+        // A short caption leaves the picture room beside it on the default size.
+        if (!cellOptions.picture) cellOptions.picture = SamplePicture();
+        if (!cellOptions.caption) cellOptions.caption = QStringLiteral("&Split");
+      }
       cellOptions.hover = options.hover || look.hover;
       cellOptions.focus = options.focus || look.focus;
       cellOptions.isDefault = options.isDefault || look.isDefault;

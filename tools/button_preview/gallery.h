@@ -10,7 +10,9 @@ namespace button_preview {
 
 // The sheet of every look: a header row naming the looks above the columns, a label column
 // naming the styles beside the rows, and the cells apart by a gap on a neutral background.
-inline constexpr int kGalleryRows = 14;  // styles 1 to 14
+// Styles 1 to 14, then the classic style with a picture: the one given, or a sample of ours.
+inline constexpr int kGalleryRows = 15;
+inline constexpr int kGalleryPictureStyle = 2;
 inline constexpr int kGalleryColumns = 6;
 inline constexpr int kGalleryLabelWidth = 150;
 inline constexpr int kGalleryHeaderHeight = 24;
@@ -28,8 +30,8 @@ constexpr QSize GallerySize(QSize cell) {
   return {end.x(), end.y()};
 }
 
-// Every style in its up, hover, focused, down and disabled looks. The options apply to every
-// cell, their style aside; a look they ask for is added to each column's own.
+// Every style in its up, hover, focused, default, down and disabled looks. The options apply to
+// every cell, their style aside; a look they ask for is added to each column's own.
 QImage RenderGallery(const PreviewOptions& options);
 
 }  // namespace button_preview

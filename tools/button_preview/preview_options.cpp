@@ -85,7 +85,9 @@ struct Flag {
   const char* help;
 };
 constexpr Flag kFlags[] = {
-    {"gallery", "Every style (rows) in its up, hover, focused, default, down and disabled looks (columns)."},
+    {"gallery",
+     "Every style (rows) in its up, hover, focused, default, down and disabled looks (columns), "
+     "and a last row with a picture."},
     {"bold", "FontBold."},
     {"soft", "SoftBevel."},
     {"icon", "Accepted for pictures that are icons; the file's type (.ico, .cur) already decides."},
