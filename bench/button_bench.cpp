@@ -19,6 +19,7 @@
 #include "platform/fixed_palette.h"
 #include "platform/font.h"
 #include "platform/font_substitutes.h"
+#include "platform/picture.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ controls::StyledButton& NewStyledButton(QWidget& window, std::int32_t type) {
   button->SetCaption(QString::fromLatin1(kCaption));
   ShowAlone(window, *button);
   return *button;
+}
+
+// An icon of one dark colour, so that every pixel takes part in every look.
+platform::PictureRef SolidPicture(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(QColor(0x20, 0x60, 0xA0));
+  return platform::Picture::FromImage(platform::PictureKind::kIcon, image);
 }
 
 std::string StyleLabel(std::int32_t type) {
@@ -81,6 +89,45 @@ void BM_StyledButtonRedrawUnchanged(benchmark::State& state) {
   state.SetLabel(StyleLabel(controls::StyleClassic3D));
 }
 BENCHMARK(BM_StyledButtonRedrawUnchanged);
+
+// A disabled framed-bevel paint with a 32 x 32 picture (the picture's two silhouettes) and, at
+// range 0, the same paint without one.
+void BM_DisabledLookWithPicture(benchmark::State& state) {
+  QWidget window;
+  controls::StyledButton& button = NewStyledButton(window, controls::StyleFramedBevel);
+  if (state.range(0) != 0) button.SetPictureNormal(SolidPicture(32));
+  button.SetEnabled(false);
+  for (auto _ : state) {
+    button.Redraw(controls::StateUp, true);
+    benchmark::DoNotOptimize(button.Surface().constBits());
+  }
+  state.SetLabel(state.range(0) != 0 ? "32 x 32 picture" : "no picture");
+}
+BENCHMARK(BM_DisabledLookWithPicture)->Arg(0)->Arg(1);
+
+// A button whose picture composition the benchmark can call on its own.
+class ComposingButton : public controls::StyledButton {
+ public:
+  using StyledButton::RenderPicture;
+  using StyledButton::StyledButton;
+  using StyledButton::SurfaceForDrawing;
+};
+
+// One composition of a 32 x 32 picture as a dark-only silhouette, the disabled look's step.
+void BM_RenderPicture(benchmark::State& state) {
+  QWidget window;
+  auto* button = new ComposingButton(&window);
+  button->InitNew();
+  ShowAlone(window, *button);
+  const platform::PictureRef picture = SolidPicture(32);
+  for (auto _ : state) {
+    button->RenderPicture(button->SurfaceForDrawing(), 5, 5, 32, 32, picture,
+                          button->Fields().MaskRGB, 0x808080, true, false, false);
+    benchmark::DoNotOptimize(button->Surface().constBits());
+  }
+  state.SetLabel("32 x 32, one silhouette");
+}
+BENCHMARK(BM_RenderPicture);
 
 // What an embossed caption adds to a paint once the looks draw one: the layout's measuring and
 // the two effect copies and the text, on a surface of the button's size.

@@ -44,6 +44,41 @@ QRgb Faded(QRgb picture, QRgb below) {
 
 bool IsLight(QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel) > 384; }
 
+// Where a picture goes on the surface and what it is drawn from.
+struct Composition {
+  QImage* image;         // the surface's pixels
+  QRect area;            // the picture's place, cut to the surface
+  QPoint at;             // the picture's top left corner on the surface
+  const QImage* source;  // the picture's pixels, or an empty image
+  QRgb canvas;           // what lies beyond the picture's own pixels
+  bool useMask;
+  QRgb seeThrough;
+};
+
+// Every pixel of the area that is not see-through, given to the ink with what lies below it.
+// The ink is a template parameter, so the per-pixel loop holds no choice of look.
+template <class Ink>
+void Compose(const Composition& c, Ink ink) {
+  const int sourceWidth = c.source->width();
+  const int sourceHeight = c.source->height();
+  for (int row = c.area.top(); row <= c.area.bottom(); ++row) {
+    auto* below = reinterpret_cast<QRgb*>(c.image->scanLine(row));
+    const int sourceRow = row - c.at.y();
+    const QRgb* from = sourceRow < sourceHeight
+                           ? reinterpret_cast<const QRgb*>(c.source->constScanLine(sourceRow))
+                           : nullptr;
+    for (int column = c.area.left(); column <= c.area.right(); ++column) {
+      const int sourceColumn = column - c.at.x();
+      const QRgb pixel = from != nullptr && sourceColumn < sourceWidth
+                             ? OverCanvas(from[sourceColumn], c.canvas)
+                             : c.canvas;
+      // The surface shows every colour as it is, so the nearest colour is the pixel itself.
+      if (c.useMask && (pixel & kColourBits) == c.seeThrough) continue;
+      ink(below[column], pixel);
+    }
+  }
+}
+
 }  // namespace
 
 void StyledButton::RenderPicture(platform::DrawingSurface& surface, std::int32_t x, std::int32_t y,
@@ -54,46 +89,37 @@ void StyledButton::RenderPicture(platform::DrawingSurface& surface, std::int32_t
   const QSize own = PicturePixels(*picture);
   if (w < 0) w = own.width();
   if (h < 0) h = own.height();
+  QImage& image = surface.Image();
+  const QRect area = QRect(x, y, w, h) & image.rect();
+  if (area.isEmpty()) return;
   // Bitmaps and icons are drawn on a canvas of the mask colour, so what they leave see-through,
   // and whatever lies beyond their own size, is the mask colour. Other kinds draw nothing on it.
   const platform::PictureKind kind = picture->kind;
   const bool drawable =
       kind == platform::PictureKind::kBitmap || kind == platform::PictureKind::kIcon;
   const QImage source = drawable ? picture->image.convertToFormat(QImage::Format_ARGB32) : QImage();
-  const QRgb canvas = platform::ToQRgb(fields_.MaskRGB);
-  const bool useMask = platform::IsSet(fields_.UseMaskColor);
-  const QRgb seeThrough = platform::ToQRgb(mask) & kColourBits;
-  const QRgb fillPixel = fill ? platform::ToQRgb(*fill) : 0;
-
-  QImage& image = surface.Image();
-  const int left = std::max(x, 0);
-  const int top = std::max(y, 0);
-  const int right = std::min(x + w, image.width());
-  const int bottom = std::min(y + h, image.height());
-  for (int row = top; row < bottom; ++row) {
-    auto* below = reinterpret_cast<QRgb*>(image.scanLine(row));
-    const int sourceRow = row - y;
-    const QRgb* from = sourceRow < source.height()
-                           ? reinterpret_cast<const QRgb*>(source.constScanLine(sourceRow))
-                           : nullptr;
-    for (int column = left; column < right; ++column) {
-      const int sourceColumn = column - x;
-      const QRgb pixel = from != nullptr && sourceColumn < source.width()
-                             ? OverCanvas(from[sourceColumn], canvas)
-                             : canvas;
-      // The surface shows every colour as it is, so the nearest colour is the pixel itself.
-      if (useMask && (pixel & kColourBits) == seeThrough) continue;
-      QRgb& out = below[column];
-      if (fill) {
-        if (!(darkOnly && IsLight(pixel))) out = fillPixel;
-      } else if (greyscale) {
-        out = GreyOf(pixel);
-      } else if (blend) {
-        out = Faded(pixel, out);
-      } else {
-        out = pixel | 0xFF000000;
-      }
+  const Composition composition{&image,
+                                area,
+                                QPoint(x, y),
+                                &source,
+                                platform::ToQRgb(fields_.MaskRGB),
+                                platform::IsSet(fields_.UseMaskColor),
+                                platform::ToQRgb(mask) & kColourBits};
+  if (fill) {
+    const QRgb ink = platform::ToQRgb(*fill);
+    if (darkOnly) {
+      Compose(composition, [ink](QRgb& out, QRgb pixel) {
+        if (!IsLight(pixel)) out = ink;
+      });
+    } else {
+      Compose(composition, [ink](QRgb& out, QRgb) { out = ink; });
     }
+  } else if (greyscale) {
+    Compose(composition, [](QRgb& out, QRgb pixel) { out = GreyOf(pixel); });
+  } else if (blend) {
+    Compose(composition, [](QRgb& out, QRgb pixel) { out = Faded(pixel, out); });
+  } else {
+    Compose(composition, [](QRgb& out, QRgb pixel) { out = pixel | 0xFF000000; });
   }
 }
 
