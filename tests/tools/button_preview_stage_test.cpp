@@ -200,4 +200,37 @@ TEST_F(ButtonPreviewStage, ShowsTheLookAskedForAndTheHostAgrees) {
   }
 }
 
+TEST_F(ButtonPreviewStage, ThePicturesOptionsShowInTheShot) {
+  // A blue square in a frame of the default mask colour, in the middle of a button with no
+  // caption.
+  test_support::TempFolder folder;
+  QImage picture(10, 10, QImage::Format_RGB32);
+  picture.fill(QColor(0xC0, 0xC0, 0xC0));
+  for (int y = 2; y < 8; ++y) {
+    for (int x = 2; x < 8; ++x) picture.setPixel(x, y, qRgb(0x20, 0x60, 0xA0));
+  }
+  const std::string path = folder / "p.png";
+  ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+  const auto count = [](const QImage& shot, QRgb colour) {
+    int found = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) found += shot.pixel(x, y) == colour;
+    }
+    return found;
+  };
+  const QString file = QString::fromStdString(path);
+  const QStringList fixed = {"--picture", file, "--caption", "", "--scheme", "3"};
+  const QImage plain = PreviewStage(Parsed(fixed)).Shot();
+  EXPECT_EQ(count(plain, qRgb(0x20, 0x60, 0xA0)), 36);
+  const QImage grey = PreviewStage(Parsed(fixed + QStringList{"--grey"})).Shot();
+  EXPECT_EQ(count(grey, qRgb(0x54, 0x54, 0x54)), 36);
+  // The fixed scheme's face is the mask colour too, so the frame shows on a white face only.
+  const QStringList onWhite = {"--picture", file, "--caption", "",
+                               "--scheme",  "2",  "--back",    "0xFFFFFF"};
+  const QImage masked = PreviewStage(Parsed(onWhite)).Shot();
+  EXPECT_EQ(count(masked, qRgb(0xC0, 0xC0, 0xC0)), 0);
+  const QImage unmasked = PreviewStage(Parsed(onWhite + QStringList{"--use-mask", "0"})).Shot();
+  EXPECT_EQ(count(unmasked, qRgb(0xC0, 0xC0, 0xC0)), 100 - 36);
+}
+
 }  // namespace
