@@ -19,7 +19,7 @@ void StyledButton::DrawPicture(std::uint8_t mode) {
     case PictureUp: DrawUpPicture(); break;
     case PictureDown: DrawDownPicture(); break;
     case PictureDisabled: DrawDisabledPicture(); break;
-    default: break;
+    default: break;  // no picture in any other look
   }
   // The caption was drawn before the picture; behind it, the picture must not cover it.
   if (fields_.PicturePosition == PositionBehind) {
@@ -83,7 +83,7 @@ void StyledButton::DrawDisabledPicture() {
       RenderAt(normal, x, y, {.fill = ShadeColor(f.ShadowColor, 13, false), .darkOnly = true});
       break;
     default:
-      // Etched: a highlight silhouette below and right, a shadow one in place.
+      // Cut into the face: a highlight silhouette below and right, a shadow one in place.
       RenderAt(normal, x + 1, y + 1, {.fill = f.HighlightColor, .darkOnly = true});
       RenderAt(normal, x, y, {.fill = f.ShadowColor, .darkOnly = true});
   }
