@@ -21,8 +21,9 @@ void StyledButton::DrawPicture(std::uint8_t mode) {
     case PictureDisabled: DrawDisabledPicture(); break;
     default: break;  // no picture in any other look
   }
-  // The caption was drawn before the picture; behind it, the picture must not cover it.
-  if (fields_.PicturePosition == PositionBehind) {
+  // The caption was drawn before the picture; behind it, the picture must not cover it. The
+  // face-only look draws no caption, so there is none to put back.
+  if (fields_.PicturePosition == PositionBehind && fields_.ButtonType != StyleFaceOnly) {
     DrawCaption(static_cast<std::uint8_t>(fields_.CaptionState));
   }
 }

@@ -267,6 +267,14 @@ TEST_F(ButtonPictureTest, ACaptionInFrontOfItsPictureIsDrawnAgainOnTop) {
     EXPECT_FALSE(InkBox(button.Surface(), kPicture, picture).isEmpty()) << "the picture";
     EXPECT_EQ(f.CaptionState, over ? CaptionHover : CaptionNormal);
   }
+  // The face-only look has no caption to put back over its picture.
+  PaintableButton& faceOnly = StyleButton(StyleFaceOnly, {90, 30}, QStringLiteral("Split"));
+  faceOnly.SetPicturePosition(PositionBehind);
+  faceOnly.SetPictureNormal(Square(kPicture, 24));
+  faceOnly.ShowLook(true, false, StateUp);
+  EXPECT_EQ(CountOf(faceOnly.Surface(), kPicture), 24 * 24);
+  EXPECT_EQ(CountOf(faceOnly.Surface(), kFace), 90 * 30 - 24 * 24);
+
   // Beside the caption, the picture is drawn last and the caption is left alone.
   button.SetPicturePosition(PositionLeft);
   button.ShowLook(false, false, StateUp);
