@@ -10,18 +10,6 @@ namespace controls {
 
 using platform::IsSet;
 
-namespace {
-
-// How much each gradient darkens by its last row.
-constexpr float kRoundedDepth = 25.0F;
-constexpr float kFramedDepth = 58.0F;
-
-// Style 3's frame, as RGB with red in the low byte.
-constexpr Rgb kRoundedFrame = 0x733C00;
-constexpr Rgb kRoundedFrameCorners = 0x7B4D10;
-
-}  // namespace
-
 // What an accent set draws inside style 3's frame.
 struct AccentColours {
   Rgb innerFrame;
@@ -33,8 +21,21 @@ struct AccentColours {
 
 namespace {
 
+// How much each gradient darkens by its last row.
+constexpr float kRoundedDepth = 25.0F;
+constexpr float kFramedDepth = 58.0F;
+
+// Style 3's frame, as RGB with red in the low byte.
+constexpr Rgb kRoundedFrame = 0x733C00;
+constexpr Rgb kRoundedFrameCorners = 0x7B4D10;
+
 constexpr AccentColours kHoverAccents{0x31B2FF, 0x0096E7, 0xCEF3FF, 0x8CDBFF, 0x6BCBFF};
 constexpr AccentColours kFocusAccents{0xE7AE8C, 0xEF826B, 0xFFE7CE, 0xF7D7BD, 0xF0D1B5};
+
+// Style 3's light face shaded by the amount, blue in proportion, as its edges are.
+Rgb LightFaceShade(const StyledButton& button, std::int32_t amount) {
+  return button.ShadeColor(button.Fields().LightFaceColor, amount, true);
+}
 
 }  // namespace
 
@@ -72,17 +73,14 @@ void StyledButton::PaintRoundedAccents(const AccentColours& colours) {
 void StyledButton::PaintRoundedEdge() {
   const std::int32_t w = fields_.ClientWidth;
   const std::int32_t h = fields_.ClientHeight;
-  const auto light = [this](std::int32_t amount) {
-    return ShadeColor(fields_.LightFaceColor, amount, true);
-  };
-  PaintLine(2, h - 2, w - 2, h - 2, light(-48));  // Bottom shadow
-  PaintLine(1, h - 3, w - 2, h - 3, light(-32));  // Inner bottom shadow
-  PaintLine(w - 2, 2, w - 2, h - 2, light(-36));  // Right shadow
-  PaintLine(w - 3, 3, w - 3, h - 3, light(-24));  // Inner right shadow
-  PaintLine(2, 1, w - 2, 1, light(16));           // Top highlight
-  PaintLine(1, 2, w - 2, 2, light(10));           // Inner top highlight
-  PaintLine(1, 2, 1, h - 2, light(-5));           // Left edge
-  PaintLine(2, 3, 2, h - 3, light(-10));          // Inner left edge
+  PaintLine(2, h - 2, w - 2, h - 2, LightFaceShade(*this, -48));  // Bottom shadow
+  PaintLine(1, h - 3, w - 2, h - 3, LightFaceShade(*this, -32));  // Inner bottom shadow
+  PaintLine(w - 2, 2, w - 2, h - 2, LightFaceShade(*this, -36));  // Right shadow
+  PaintLine(w - 3, 3, w - 3, h - 3, LightFaceShade(*this, -24));  // Inner right shadow
+  PaintLine(2, 1, w - 2, 1, LightFaceShade(*this, 16));           // Top highlight
+  PaintLine(1, 2, w - 2, 2, LightFaceShade(*this, 10));           // Inner top highlight
+  PaintLine(1, 2, 1, h - 2, LightFaceShade(*this, -5));           // Left edge
+  PaintLine(2, 3, 2, h - 3, LightFaceShade(*this, -10));          // Inner left edge
 }
 
 // Style 3. Its focus mark is the blue accent set; it never draws the focus rectangle.
@@ -125,12 +123,9 @@ void StyledButton::RoundedGradientDown() {
 
 void StyledButton::RoundedGradientDisabled() {
   const ButtonFields& f = fields_;
-  const auto light = [this](std::int32_t amount) {
-    return ShadeColor(fields_.LightFaceColor, amount, true);
-  };
-  PaintRect(0, 0, f.ClientWidth, f.ClientHeight, light(-24), kFill);
+  PaintRect(0, 0, f.ClientWidth, f.ClientHeight, LightFaceShade(*this, -24), kFill);
   DrawCaption(CaptionFaded);
-  PaintRoundedFrame(light(-84), light(-72));
+  PaintRoundedFrame(LightFaceShade(*this, -84), LightFaceShade(*this, -72));
 }
 
 // Style 14. The window's default button shows its caption bold.
