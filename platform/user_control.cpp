@@ -115,6 +115,21 @@ void UserControl::SetActsAsButton(bool actsAsButton) {
 
 void UserControl::SetDefaultButton(bool isDefault) {
   isDefault_ = isDefault;
+  defaultKeys_.clear();
+  if (isDefault) {
+    // Enter anywhere in the window presses the default button, unless another button has the
+    // focus: Enter is that button's own key then.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+      auto shortcut = std::make_unique<QShortcut>(QKeySequence(key), this);
+      shortcut->setContext(Qt::WindowShortcut);
+      connect(shortcut.get(), &QShortcut::activated, this, [this] {
+        const auto* focused = qobject_cast<const UserControl*>(window()->focusWidget());
+        if (focused != nullptr && focused != this && focused->actsAsButton_) return;
+        OnAccessKey(QChar(u'\r'));
+      });
+      defaultKeys_.push_back(std::move(shortcut));
+    }
+  }
   OnFocusChanged();
 }
 

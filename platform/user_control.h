@@ -95,7 +95,7 @@ class UserControl : public QWidget {
 
   // Marks the control as a push button of its window, taking part in the default-button look.
   void SetActsAsButton(bool actsAsButton);
-  // Marks the window's default button, as its design data says.
+  // Marks the window's default button, as its design data says; Enter presses it.
   void SetDefaultButton(bool isDefault);
 
   // The persistent surface, the size of the client area; what is drawn stays until drawn over.
@@ -217,6 +217,7 @@ class UserControl : public QWidget {
   PictureRef mouseIcon_;
   QString accessKeys_;
   std::vector<std::unique_ptr<QShortcut>> shortcuts_;
+  std::vector<std::unique_ptr<QShortcut>> defaultKeys_;  // Enter, while the default button
   QMetaObject::Connection focusWatch_;
 };
 

@@ -1,0 +1,231 @@
+#include "platform/form_builder.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/picture.h"
+#include "platform/qt_colour.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void Malformed(const QString& where, const QString& what) {
+  throw ClassicError(errors::kInvalidFileFormat, (where + what).toStdString());
+}
+
+QString Where(const FormDesign& design, const QString& name) {
+  return design.file + QStringLiteral(", control '") + name + QStringLiteral("'");
+}
+
+QColor ColourOf(const QJsonValue& value, const QString& where) {
+  return ToQColor(OleTranslateColor(ColourSetting(value, where)).value_or(0));
+}
+
+Qt::Alignment AlignmentOf(const QJsonObject& settings, const QString& where) {
+  const QString alignment =
+      settings.value(QStringLiteral("alignment")).toString(QStringLiteral("left"));
+  if (alignment == u"left") return Qt::AlignLeft | Qt::AlignVCenter;
+  if (alignment == u"center") return Qt::AlignHCenter | Qt::AlignVCenter;
+  if (alignment == u"right") return Qt::AlignRight | Qt::AlignVCenter;
+  Malformed(where, QStringLiteral(": 'alignment' must be \"left\", \"center\" or \"right\""));
+}
+
+bool FlagOf(const QJsonObject& settings, const char* key, bool defaultValue) {
+  return settings.value(QLatin1String(key)).toBool(defaultValue);
+}
+
+// The settings every kind takes: tooltip, font and colours.
+void ApplyCommonSettings(QWidget& widget, const QJsonObject& settings, const QString& where) {
+  if (settings.contains(u"toolTip")) widget.setToolTip(settings.value(u"toolTip").toString());
+  if (settings.contains(u"font")) {
+    widget.setFont(
+        FontSetting(settings.value(u"font"), where + QStringLiteral(": 'font'"))->ToQFont());
+  }
+  QPalette palette = widget.palette();
+  if (settings.contains(u"foreColor")) {
+    const QColor colour = ColourOf(settings.value(u"foreColor"), where);
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+      palette.setColor(role, colour);
+    }
+  }
+  if (settings.contains(u"backColor")) {
+    const QColor colour = ColourOf(settings.value(u"backColor"), where);
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget.setAutoFillBackground(true);
+  }
+  widget.setPalette(palette);
+}
+
+QWidget* MakeFrame(QWidget* container, const QJsonObject& settings) {
+  auto* frame = new QGroupBox(settings.value(u"caption").toString(), container);
+  frame->setFlat(false);
+  return frame;
+}
+
+QWidget* MakeTextBox(QWidget* container, const QJsonObject& settings, const QString& where) {
+  auto* box = new QLineEdit(settings.value(u"text").toString(), container);
+  if (settings.contains(u"maxLength")) box->setMaxLength(settings.value(u"maxLength").toInt());
+  box->setAlignment(AlignmentOf(settings, where));
+  box->setReadOnly(FlagOf(settings, "locked", false));
+  return box;
+}
+
+QWidget* MakeComboBox(QWidget* container, const QJsonObject& settings) {
+  auto* list = new QComboBox(container);
+  list->setEditable(false);
+  for (const QJsonValue& item : settings.value(u"items").toArray()) list->addItem(item.toString());
+  list->setCurrentIndex(-1);
+  return list;
+}
+
+QWidget* MakeLabel(QWidget* container, const QJsonObject& settings, const QString& where) {
+  auto* label = new QLabel(settings.value(u"caption").toString(), container);
+  label->setAlignment(AlignmentOf(settings, where));
+  label->setAutoFillBackground(!FlagOf(settings, "transparent", true));
+  return label;
+}
+
+QWidget* MakeImage(QWidget* container, const QJsonObject& settings) {
+  auto* image = new QLabel(container);
+  if (const PictureRef picture = LoadPicture(settings.value(u"picture").toString())) {
+    image->setPixmap(QPixmap::fromImage(picture->image));
+  }
+  image->setScaledContents(true);
+  return image;
+}
+
+// A standard control, or null for a kind that has no window.
+QWidget* MakeStandardControl(const ControlDesign& control, QWidget* container, const QString& where,
+                             bool* known) {
+  *known = true;
+  const QJsonObject& settings = control.settings;
+  if (control.kind == u"Frame") return MakeFrame(container, settings);
+  if (control.kind == u"TextBox") return MakeTextBox(container, settings, where);
+  if (control.kind == u"ComboBox") return MakeComboBox(container, settings);
+  if (control.kind == u"ListBox") return new QListWidget(container);
+  if (control.kind == u"Label") return MakeLabel(container, settings, where);
+  if (control.kind == u"Image") return MakeImage(container, settings);
+  *known = control.kind == u"CommonDialog";
+  return nullptr;
+}
+
+QWidget* MakeCustomControl(const FormDesign& design, const ControlDesign& control,
+                           QWidget* container, const ControlFactories& factories,
+                           const QString& where) {
+  const auto factory = factories.find(control.kind);
+  if (factory == factories.end()) {
+    Malformed(where, QStringLiteral(" is of the unknown kind '") + control.kind + u'\'');
+  }
+  UserControl* custom = (*factory)(container);
+  custom->setObjectName(control.name);
+  custom->Load(BagOf(design, control));
+  if (FlagOf(control.settings, "default", false)) custom->SetDefaultButton(true);
+  return custom;
+}
+
+Qt::WindowFlags FlagsOf(const QJsonObject& settings, const QString& where) {
+  const QString border = settings.value(u"borderStyle").toString(QStringLiteral("fixedSingle"));
+  Qt::WindowFlags flags;
+  if (border == u"none") {
+    flags = Qt::Window | Qt::FramelessWindowHint;
+  } else if (border == u"fixedSingle" || border == u"fixedDialog") {
+    flags = (border == u"fixedDialog" ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (FlagOf(settings, "minButton", false)) flags |= Qt::WindowMinimizeButtonHint;
+    if (FlagOf(settings, "maxButton", false)) flags |= Qt::WindowMaximizeButtonHint;
+  } else {
+    Malformed(where, QStringLiteral(": 'borderStyle' must be \"fixedSingle\", \"fixedDialog\" "
+                                    "or \"none\""));
+  }
+  // A tool window stays off the task bar.
+  if (!FlagOf(settings, "showInTaskbar", true) && border == u"none") {
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
+  }
+  return flags;
+}
+
+QIcon IconOf(const QString& files) {
+  QIcon icon;
+  for (const QString& file : files.split(u'|', Qt::SkipEmptyParts)) icon.addFile(file);
+  return icon;
+}
+
+void ApplyFormSettings(QWidget& window, const FormDesign& design, QWidget* owner) {
+  const QJsonObject& settings = design.settings;
+  const QString where = design.file + QStringLiteral(", window '") + design.name + u'\'';
+  window.setObjectName(design.name);
+  if (owner != nullptr) {
+    window.setParent(owner, FlagsOf(settings, where));
+  } else {
+    window.setWindowFlags(FlagsOf(settings, where));
+  }
+  window.setWindowTitle(settings.value(u"caption").toString());
+  window.setFixedSize(TwipsToPixels(settings.value(u"clientWidth").toInt()),
+                      TwipsToPixels(settings.value(u"clientHeight").toInt()));
+  if (settings.contains(u"icon")) window.setWindowIcon(IconOf(settings.value(u"icon").toString()));
+  ApplyCommonSettings(window, settings, where);
+}
+
+}  // namespace
+
+void FormControls::MissingControl(const QString& name) const {
+  throw ClassicError(errors::kInvalidFileFormat,
+                     "the design data lacks the control '" + name.toStdString() + "'");
+}
+
+int TwipsToPixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlFactories& factories,
+                       QWidget* owner) {
+  ApplyFormSettings(window, design, owner);
+  FormControls controls;
+  std::vector<std::pair<int, QWidget*>> tabOrder;
+  for (const ControlDesign& control : design.controls) {
+    const QString where = Where(design, control.name);
+    QWidget* container = control.container.compare(design.name, Qt::CaseInsensitive) == 0
+                             ? &window
+                             : controls.Find(control.container);
+    if (container == nullptr) Malformed(where, QStringLiteral(" lies in a control with no window"));
+    bool standard = false;
+    QWidget* widget = MakeStandardControl(control, container, where, &standard);
+    if (!standard) widget = MakeCustomControl(design, control, container, factories, where);
+    if (widget == nullptr) continue;
+    widget->setObjectName(control.name);
+    ApplyCommonSettings(*widget, control.settings, where);
+    widget->setGeometry(TwipsToPixels(control.left), TwipsToPixels(control.top),
+                        TwipsToPixels(control.width), TwipsToPixels(control.height));
+    controls.Add(control.name, widget);
+    if (control.tabIndex && (widget->focusPolicy() & Qt::TabFocus)) {
+      tabOrder.emplace_back(*control.tabIndex, widget);
+    }
+  }
+  std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+    QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+  }
+  if (!tabOrder.empty()) controls.firstInTabOrder = tabOrder.front().second;
+  return controls;
+}
+
+void CentreWindow(QWidget& window, const QWidget* owner) {
+  const QRect area = owner != nullptr && owner->isVisible() ? owner->frameGeometry()
+                                                            : window.screen()->availableGeometry();
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(area.center());
+  window.move(frame.topLeft());
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/services.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+void ShowMessageBox(QWidget* owner, const QString& text, const QString& title, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::kError ? QMessageBox::Critical : QMessageBox::Information,
+                  title, text, QMessageBox::Ok, owner);
+  box.exec();
+}
+
+std::optional<QString> ShowOpenFileDialog(QWidget* owner, const OpenFileRequest& request) {
+  QFileDialog dialog(owner, request.title);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setNameFilter(request.filterName + QStringLiteral(" (*)"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+[[noreturn]] void EndProgramNow() {
+  // Every file the program writes is closed before the event loop runs again, so nothing is
+  // half-written when the process goes; the window system takes the windows with it.
+  std::fflush(nullptr);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+QString ExecutableFolder() { return QCoreApplication::applicationDirPath(); }
+
+void OpenInBrowser(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
+
+// One lock file per user and executable path.
+QString InstanceLockPath() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
+  const QString key =
+      QString::fromLatin1(QCryptographicHash::hash(program, QCryptographicHash::Sha1).toHex());
+  return folder + QStringLiteral("/varnek-filesplit-%1-%2.lock").arg(getuid()).arg(key.left(16));
+}
+
+}  // namespace
+
+Services RealServices() {
+  return Services{
+      .messageBox = ShowMessageBox,
+      .openFile = ShowOpenFileDialog,
+      .endProgram = EndProgramNow,
+      .applicationFolder = ExecutableFolder,
+      .openAddress = OpenInBrowser,
+  };
+}
+
+Services& TheServices() {
+  static Services services = RealServices();
+  return services;
+}
+
+bool ClaimSingleInstance() {
+  // Held until the process ends; a copy that died without letting go leaves a lock that names a
+  // process no longer running, which the next start takes over.
+  static QLockFile lock(InstanceLockPath());
+  return lock.isLocked() || lock.tryLock(0);
+}
+
+}  // namespace platform
