@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/form_builder.h"
+
+namespace app {
+
+// The custom controls the program's windows are made of, by the kind their design data names.
+platform::ControlFactories ProgramControlKinds();
+
+}  // namespace app
