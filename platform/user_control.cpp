@@ -54,9 +54,6 @@ bool IsPointerNumber(std::int16_t number) {
          CursorShapeOf(number).has_value();
 }
 
-// What a cleared surface shows.
-QColor ButtonFace() { return ToQColor(GetSysColor(system_colour::kButtonFace).value_or(0xC0C0C0)); }
-
 }  // namespace
 
 UserControl::UserControl(QWidget* parent) : QWidget(parent), font_(Font::FromQFont(font())) {
@@ -143,17 +140,31 @@ void UserControl::OnFocusChanged() {
 void UserControl::Cls() {
   // A hidden window hears of its new size only when shown; the surface takes it now.
   ResizeSurface();
-  surface_.Cls(ToRgb(ButtonFace()));
+  surface_.Cls(BackRgb());
   update();
   emit SurfaceCleared();
 }
 
 void UserControl::RefreshHostWindow() { repaint(); }
 
+void UserControl::SetHostBackColor(ColourValue colour) {
+  if (!OleTranslateColor(colour)) {
+    throw ClassicError(errors::kInvalidPropertyValue,
+                       "colour value " + std::to_string(colour) + " names no colour");
+  }
+  backColour_ = colour;
+  Cls();
+}
+
+Rgb UserControl::BackRgb() const {
+  // The value was checked when it was set; a theme without the colour falls back to classic grey.
+  return OleTranslateColor(backColour_).value_or(0xC0C0C0);
+}
+
 void UserControl::ResizeSurface() {
   // A window without area shows nothing; its surface keeps the last paint for when it has one.
   if (size().isEmpty()) return;
-  surface_.Resize(size(), ToRgb(ButtonFace()));
+  surface_.Resize(size(), BackRgb());
 }
 
 DrawingSurface& UserControl::SurfaceForDrawing() {

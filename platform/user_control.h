@@ -138,7 +138,7 @@ class UserControl : public QWidget {
   virtual void UserControl_LostFocus() {}
   virtual void UserControl_AmbientChanged(const QString&) {}
 
-  // Clears the surface to the button face colour and marks the window for repainting.
+  // Clears the surface to the host's background colour and marks the window for repainting.
   void Cls();
   // Draws on the surface, with the host font selected; the window shows it at its next repaint.
   DrawingSurface& SurfaceForDrawing();
@@ -156,6 +156,12 @@ class UserControl : public QWidget {
   void SetHostMouseIcon(PictureRef icon);
   void SetHostAccessKeys(const QString& keys);
   void SetHostEnabled(bool enabled) { setEnabled(enabled); }
+  // What a cleared surface shows, and so whatever the control leaves undrawn. A system colour is
+  // looked up at each clear, so it follows the desktop's theme. The button face by default.
+  ColourValue HostBackColor() const { return backColour_; }
+  // Fails with "Invalid property value" for a value that names no colour; nothing changes then.
+  // The surface is cleared to the new colour, as the last one would show wherever nothing is drawn.
+  void SetHostBackColor(ColourValue colour);
 
   void PropertyChanged(const QString& name) { emit PropertyChangedNotified(name); }
   void RaiseEvent(ControlEvent& event) { emit EventRaised(event); }
@@ -201,6 +207,7 @@ class UserControl : public QWidget {
   void OnFocusChanged();
   void OnAccessKey(QChar key);
   bool ContainsPoint(QPoint point) const;
+  Rgb BackRgb() const;
 
   bool initialized_ = false;
   bool terminated_ = false;
@@ -210,6 +217,7 @@ class UserControl : public QWidget {
   bool displayAsDefault_ = false;
   bool captured_ = false;
   int clickCandidates_ = 0;  // buttons pressed inside whose release makes a click
+  ColourValue backColour_ = SystemColourValue(system_colour::kButtonFace);
   DrawingSurface surface_;
   std::optional<Font> selectedFont_;  // what the surface has selected
   FontRef font_;

@@ -22,10 +22,12 @@ class RecordingControl : public UserControl {
   QStringList log;
 
   using UserControl::Cls;
+  using UserControl::HostBackColor;
   using UserControl::IsWindowUnderPointer;
   using UserControl::ScaleX;
   using UserControl::SendKeys;
   using UserControl::SetHostAccessKeys;
+  using UserControl::SetHostBackColor;
   using UserControl::SetHostMouseIcon;
   using UserControl::SetHostMousePointer;
 
@@ -246,6 +248,19 @@ TEST_F(UserControlTest, ClsClearsTheSurfaceToTheButtonFace) {
   EXPECT_EQ(control_->Surface().pixelColor(59, 29), QColor(1, 2, 3));
   EXPECT_EQ(clears, 1);
   QApplication::setPalette(saved);
+}
+
+TEST_F(UserControlTest, ANewBackColourClearsTheSurfaceAndOneNamingNoColourIsRefused) {
+  Show();
+  EXPECT_EQ(control_->HostBackColor(), 0x8000000Fu);
+  control_->SetHostBackColor(0x00336699);  // red 0x99, green 0x66, blue 0x33
+  EXPECT_EQ(control_->Surface().pixelColor(0, 0), QColor(0x99, 0x66, 0x33));
+  control_->resize(80, 30);  // the new strip shows the back colour too
+  EXPECT_EQ(control_->Surface().pixelColor(79, 29), QColor(0x99, 0x66, 0x33));
+
+  EXPECT_EQ(test_support::CaughtError([&] { control_->SetHostBackColor(0x80000019); }).number(),
+            errors::kInvalidPropertyValue);
+  EXPECT_EQ(control_->HostBackColor(), 0x00336699u);
 }
 
 TEST(WindowHandles, AreStableAndDistinct) {
