@@ -7,7 +7,7 @@ namespace app {
 platform::ControlFactories ProgramControlKinds() {
   platform::ControlFactories kinds;
   kinds.insert(QStringLiteral("StyledButton"), [](QWidget* container) {
-    auto* button = new StyledButton(container);
+    auto* button = new controls::StyledButton(container);
     button->SetActsAsButton(true);
     return button;
   });

@@ -1,5 +1,7 @@
 #include "platform/form_builder.h"
 
+#include <qdrawutil.h>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -68,8 +71,24 @@ void ApplyCommonSettings(QWidget& widget, const QJsonObject& settings, const QSt
   widget.setPalette(palette);
 }
 
+// A frame without a caption is only the classic etched groove around its controls. The desktop
+// style's group box would tint the inside and round the corners, so the frame's own colour would
+// not be the colour its window was designed with.
+class CaptionlessFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    qDrawShadeRect(&painter, rect(), palette(), /*sunken=*/true, /*lineWidth=*/1);
+  }
+};
+
 QWidget* MakeFrame(QWidget* container, const QJsonObject& settings) {
-  auto* frame = new QGroupBox(settings.value(u"caption").toString(), container);
+  const QString caption = settings.value(u"caption").toString();
+  auto* frame =
+      caption.isEmpty() ? new CaptionlessFrame(container) : new QGroupBox(caption, container);
   frame->setFlat(false);
   return frame;
 }
@@ -92,6 +111,8 @@ QWidget* MakeComboBox(QWidget* container, const QJsonObject& settings) {
 
 QWidget* MakeLabel(QWidget* container, const QJsonObject& settings, const QString& where) {
   auto* label = new QLabel(settings.value(u"caption").toString(), container);
+  // A caption is shown as it is written, never read as markup.
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(AlignmentOf(settings, where));
   label->setAutoFillBackground(!FlagOf(settings, "transparent", true));
   return label;

@@ -14,11 +14,11 @@
 // The standard kinds of control and their settings, besides "toolTip", "font", "foreColor" and
 // "backColor", which every kind takes:
 //
-//   "Frame"       a group box; "caption" (none: no caption)
+//   "Frame"       a group box; "caption" (none: only an etched groove on the frame's colour)
 //   "TextBox"     one line of text; "text", "maxLength", "alignment", "locked" (no typing)
 //   "ComboBox"    a drop-down list to choose from; "items"
 //   "ListBox"     a list of entries
-//   "Label"       a line of text; "caption", "alignment", "transparent"
+//   "Label"       a line of plain text; "caption", "alignment", "transparent"
 //   "Image"       a picture scaled to the control; "picture"
 //   "CommonDialog"   no window: the file dialog, configured by code
 //

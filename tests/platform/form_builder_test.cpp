@@ -1,0 +1,76 @@
+// Standard controls as the builder makes them, painted headless.
+#include "platform/form_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+#include "platform/fixed_palette.h"
+#include "tests/support/caught_error.h"
+#include "tests/support/pixel_map.h"
+
+namespace {
+
+using test_support::RgbAt;
+
+// A frame without a caption, the window's top edge hiding its top, with a label inside.
+constexpr const char* kDesign = R"({
+  "form": {"name": "frmPlain", "settings": {"clientWidth": 1500, "clientHeight": 900,
+                                            "backColor": "0x00C0C0C0"}},
+  "controls": [
+    {"name": "Frame1", "kind": "Frame", "container": "frmPlain",
+     "left": 0, "top": -120, "width": 1200, "height": 900, "settings": {"backColor": "0x00C0C0C0"}},
+    {"name": "Label1", "kind": "Label", "container": "Frame1",
+     "left": 150, "top": 300, "width": 900, "height": 255,
+     "settings": {"caption": "<b>bold</b> & more", "foreColor": "0x00800000"}}
+  ]
+})";
+
+class FormBuilderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedPalette_ = QApplication::palette();
+    QApplication::setPalette(platform::FixedPalette());
+    controls_ = platform::BuildForm(
+        window_, platform::ParseFormDesign(QByteArray(kDesign), QStringLiteral("frmPlain.json")),
+        {});
+  }
+  void TearDown() override { QApplication::setPalette(savedPalette_); }
+
+  QWidget window_;
+  platform::FormControls controls_;
+
+ private:
+  QPalette savedPalette_;
+};
+
+TEST_F(FormBuilderTest, ACaptionlessFrameIsAnEtchedGrooveOnItsOwnColour) {
+  const auto& frame = controls_.Get<QGroupBox>(QStringLiteral("Frame1"));
+  ASSERT_EQ(frame.geometry(), QRect(0, -8, 80, 60));
+  const QImage shown = window_.grab().toImage();
+  const QPalette palette = frame.palette();
+  const auto dark = platform::ToRgb(palette.color(QPalette::Dark));
+  const auto light = platform::ToRgb(palette.color(QPalette::Light));
+  // Left, right and bottom edges, each a dark line beside a light one.
+  EXPECT_EQ(RgbAt(shown, 0, 30), dark);
+  EXPECT_EQ(RgbAt(shown, 1, 30), light);
+  EXPECT_EQ(RgbAt(shown, 78, 30), dark);
+  EXPECT_EQ(RgbAt(shown, 79, 30), light);
+  EXPECT_EQ(RgbAt(shown, 40, 50), dark);
+  EXPECT_EQ(RgbAt(shown, 40, 51), light);
+  // Inside, the frame's colour untinted; beside it, the window's.
+  const QRect inside(2, 0, 76, 10);
+  EXPECT_EQ(test_support::CountOf(shown.copy(inside), 0xC0C0C0), inside.width() * inside.height());
+  EXPECT_EQ(RgbAt(shown, 90, 30), 0xC0C0C0u);
+}
+
+TEST_F(FormBuilderTest, ALabelShowsItsCaptionAsWritten) {
+  const auto& label = controls_.Get<QLabel>(QStringLiteral("Label1"));
+  EXPECT_EQ(label.textFormat(), Qt::PlainText);
+  EXPECT_EQ(label.text(), "<b>bold</b> & more");
+}
+
+}  // namespace
