@@ -1,6 +1,7 @@
 #include "app/control_kinds.h"
 
 #include "controls/button/styled_button.h"
+#include "controls/panel/framed_panel.h"
 
 namespace app {
 
@@ -11,6 +12,8 @@ platform::ControlFactories ProgramControlKinds() {
     button->SetActsAsButton(true);
     return button;
   });
+  kinds.insert(QStringLiteral("Linux"),
+               [](QWidget* container) { return new controls::Linux(container); });
   return kinds;
 }
 

@@ -7,9 +7,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
@@ -44,17 +44,19 @@ QString ExecutableFolder() { return QCoreApplication::applicationDirPath(); }
 
 void OpenInBrowser(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
 
+}  // namespace
+
 // One lock file per user and executable path.
-QString InstanceLockPath() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
+QString InstanceLockPath(const QString& programPath) {
+  // The user's runtime folder when the session has one; the user id in the name keeps users
+  // apart in the shared temporary folder otherwise.
+  QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::tempPath();
+  const QByteArray program = programPath.toUtf8();
   const QString key =
       QString::fromLatin1(QCryptographicHash::hash(program, QCryptographicHash::Sha1).toHex());
   return folder + QStringLiteral("/varnek-filesplit-%1-%2.lock").arg(getuid()).arg(key.left(16));
 }
-
-}  // namespace
 
 Services RealServices() {
   return Services{
@@ -74,7 +76,7 @@ Services& TheServices() {
 bool ClaimSingleInstance() {
   // Held until the process ends; a copy that died without letting go leaves a lock that names a
   // process no longer running, which the next start takes over.
-  static QLockFile lock(InstanceLockPath());
+  static QLockFile lock(InstanceLockPath(QCoreApplication::applicationFilePath()));
   return lock.isLocked() || lock.tryLock(0);
 }
 

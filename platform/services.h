@@ -45,5 +45,7 @@ Services RealServices();
 // Whether this is the only running copy of the program for this user: the first copy keeps the
 // claim until it ends. Copies are the same executable path.
 bool ClaimSingleInstance();
+// The lock file by which copies of the program at that path see each other.
+QString InstanceLockPath(const QString& programPath);
 
 }  // namespace platform

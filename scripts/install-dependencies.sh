@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev
+  qt6-base-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   locales   # a comma-decimal locale for the size text tests
   time      # /usr/bin/time -v for the benchmark's peak memory
+  xvfb xdotool   # the program in a real X window, for its test and its screenshots
   # Faces for the fonts the windows name: Song for 宋体, metric twins of the Windows faces.
   fonts-arphic-uming fonts-liberation fonts-dejavu-core
 )

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TESTS=OFF
 cmake --build build/release
-exec build/release/cli/filesplit-cli --help
+exec build/release/app/filesplit

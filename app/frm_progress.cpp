@@ -1,0 +1,72 @@
+#include "app/frm_progress.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+
+#include "app/button_events.h"
+#include "app/control_kinds.h"
+#include "controls/button/styled_button.h"
+#include "controls/panel/framed_panel.h"
+#include "platform/services.h"
+
+namespace app {
+
+namespace {
+
+const QString kCancelCaption = QStringLiteral("&Cancel");
+
+}  // namespace
+
+frmProgress::frmProgress(QWidget* owner) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  controls_ = platform::BuildForm(
+      *this, platform::LoadFormDesign(QStringLiteral(":/forms/frmProgress.json")),
+      ProgramControlKinds(), owner);
+  OnControlEvent(cClose(), "Click", this, [this] { cClose_Click(); });
+  lstProgress().viewport()->installEventFilter(this);
+  lstProgress().viewport()->setMouseTracking(true);
+  if (controls_.firstInTabOrder != nullptr) controls_.firstInTabOrder->setFocus();
+}
+
+frmProgress::~frmProgress() = default;
+
+controls::Linux& frmProgress::LinuxFrame() const {
+  return controls_.Get<controls::Linux>(QStringLiteral("LinuxFrame"));
+}
+
+QListWidget& frmProgress::lstProgress() const {
+  return controls_.Get<QListWidget>(QStringLiteral("lstProgress"));
+}
+
+controls::StyledButton& frmProgress::cClose() const {
+  return controls_.Get<controls::StyledButton>(QStringLiteral("cClose"));
+}
+
+void frmProgress::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  event->accept();
+  emit Unloaded();
+}
+
+// However the window is closed (its button, the frame's close box, the window system), a run
+// that has not completed is cancelled by ending the program.
+void frmProgress::Form_Unload() {
+  if (cClose().Caption() == kCancelCaption) platform::TheServices().endProgram();
+}
+
+void frmProgress::cClose_Click() { close(); }
+
+bool frmProgress::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lstProgress().viewport() && event->type() == QEvent::MouseMove) {
+    lstProgress_MouseMove();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// A line too long for the list is read in full by selecting it and resting the pointer on it.
+void frmProgress::lstProgress_MouseMove() {
+  const QList<QListWidgetItem*> selected = lstProgress().selectedItems();
+  lstProgress().setToolTip(selected.isEmpty() ? QString() : selected.constFirst()->text());
+}
+
+}  // namespace app

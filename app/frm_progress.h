@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/form_builder.h"
+
+class QListWidget;
+namespace controls {
+class Linux;
+class StyledButton;
+}  // namespace controls
+
+namespace app {
+
+// The progress window of a split: the status log inside a framed panel, and one button that
+// cancels (ends the program) until a run completes and renames it "&OK".
+class frmProgress : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A new window with its design values, owned by the main window; closing it destroys it.
+  explicit frmProgress(QWidget* owner);
+  ~frmProgress() override;
+
+  controls::Linux& LinuxFrame() const;
+  QListWidget& lstProgress() const;
+  controls::StyledButton& cClose() const;
+
+ signals:
+  // The window is closing and will be gone once the event loop next runs.
+  void Unloaded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Form_Unload();
+  void cClose_Click();
+  void lstProgress_MouseMove();
+
+  platform::FormControls controls_;
+};
+
+}  // namespace app

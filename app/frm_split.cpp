@@ -1,0 +1,119 @@
+#include "app/frm_split.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "app/button_events.h"
+#include "app/control_kinds.h"
+#include "app/frm_about.h"
+#include "app/frm_progress.h"
+#include "app/progress_log.h"
+#include "controls/button/styled_button.h"
+#include "platform/error.h"
+#include "platform/services.h"
+
+namespace app {
+
+namespace {
+
+// The dialog's path and name lose leading and trailing spaces, and nothing else.
+QString TrimSpaces(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] == u' ') ++first;
+  while (last > first && text[last - 1] == u' ') --last;
+  return text.mid(first, last - first);
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
+
+}  // namespace
+
+frmSplit::frmSplit() : progressLog_(std::make_unique<ProgressLog>(*this)), job_(*progressLog_) {
+  controls_ =
+      platform::BuildForm(*this, platform::LoadFormDesign(QStringLiteral(":/forms/frmSplit.json")),
+                          ProgramControlKinds());
+  ConnectHandlers();
+}
+
+frmSplit::~frmSplit() = default;
+
+void frmSplit::ConnectHandlers() {
+  OnControlEvent(cBrowse(), "Click", this, [this] { cBrowse_Click(); });
+  OnControlEvent(cSplit(), "Click", this, [this] { cSplit_Click(); });
+  OnControlEvent(cAbout(), "Click", this, [this] { cAbout_Click(); });
+  OnControlEvent(cExit(), "Click", this, [this] { cExit_Click(); });
+  connect(&txtSize(), &QLineEdit::textChanged, this, [this] { txtSize_Change(); });
+}
+
+void frmSplit::Show() {
+  platform::CentreWindow(*this, nullptr);
+  show();
+  if (controls_.firstInTabOrder != nullptr) controls_.firstInTabOrder->setFocus();
+}
+
+QLineEdit& frmSplit::txtFileName() const {
+  return controls_.Get<QLineEdit>(QStringLiteral("txtFileName"));
+}
+QLineEdit& frmSplit::txtSize() const { return controls_.Get<QLineEdit>(QStringLiteral("txtSize")); }
+QComboBox& frmSplit::cboSize() const { return controls_.Get<QComboBox>(QStringLiteral("cboSize")); }
+controls::StyledButton& frmSplit::cBrowse() const { return Button(QStringLiteral("cBrowse")); }
+controls::StyledButton& frmSplit::cSplit() const { return Button(QStringLiteral("cSplit")); }
+controls::StyledButton& frmSplit::cAbout() const { return Button(QStringLiteral("cAbout")); }
+controls::StyledButton& frmSplit::cExit() const { return Button(QStringLiteral("cExit")); }
+
+controls::StyledButton& frmSplit::Button(const QString& name) const {
+  return controls_.Get<controls::StyledButton>(name);
+}
+
+frmProgress* frmSplit::ProgressWindow() const { return progressLog_->Window(); }
+
+void frmSplit::cBrowse_Click() {
+  const platform::OpenFileRequest request{.title = QStringLiteral("Open the File to split"),
+                                          .filterName = QStringLiteral("All Files"),
+                                          .fileMustExist = true};
+  try {
+    if (const std::optional<QString> chosen = platform::TheServices().openFile(this, request)) {
+      txtFileName().setText(TrimSpaces(*chosen));
+      sourceTitle_ = TrimSpaces(QFileInfo(*chosen).fileName());
+    } else {
+      txtFileName().clear();
+      sourceTitle_.clear();
+    }
+  } catch (const platform::Error& error) {
+    platform::TheServices().messageBox(
+        this,
+        QStringLiteral("Error: %1\r\n%2").arg(error.number()).arg(FromUtf8(error.description())),
+        FromUtf8(error.source()), platform::MessageIcon::kError);
+  }
+}
+
+// A number typed with no unit chosen counts in KB; a unit the user chose stays.
+void frmSplit::txtSize_Change() {
+  if (cboSize().currentIndex() == -1) cboSize().setCurrentIndex(1);
+}
+
+void frmSplit::cSplit_Click() {
+  job_.Run(split::SplitRequest{
+      .sourcePath = QFile::encodeName(txtFileName().text()).toStdString(),
+      .sourceTitle = sourceTitle_.toStdString(),
+      .sizeText = txtSize().text().toStdString(),
+      .unitIndex = cboSize().currentIndex(),
+      .applicationFolder =
+          QFile::encodeName(platform::TheServices().applicationFolder()).toStdString(),
+  });
+}
+
+void frmSplit::cAbout_Click() {
+  frmAbout about(this);
+  about.exec();
+}
+
+void frmSplit::cExit_Click() {
+  close();
+  platform::TheServices().endProgram();
+}
+
+}  // namespace app

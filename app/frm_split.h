@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "platform/form_builder.h"
+#include "split/split_job.h"
+
+class QComboBox;
+class QLineEdit;
+namespace controls {
+class StyledButton;
+}  // namespace controls
+
+namespace app {
+
+class frmProgress;
+class ProgressLog;
+
+// The main window: the file to split, the piece size and its unit, and the browse, split, About
+// and exit buttons.
+class frmSplit : public QWidget {
+  Q_OBJECT
+
+ public:
+  frmSplit();
+  ~frmSplit() override;
+
+  // Shows the window at the centre of the screen with the focus on the size box.
+  void Show();
+
+  QLineEdit& txtFileName() const;
+  QLineEdit& txtSize() const;
+  QComboBox& cboSize() const;
+  controls::StyledButton& cBrowse() const;
+  controls::StyledButton& cSplit() const;
+  controls::StyledButton& cAbout() const;
+  controls::StyledButton& cExit() const;
+  // The name without folder of the file last chosen, for the join batch file.
+  const QString& SourceTitle() const { return sourceTitle_; }
+  // The progress window while it is open, or null.
+  frmProgress* ProgressWindow() const;
+
+ private:
+  controls::StyledButton& Button(const QString& name) const;
+  void ConnectHandlers();
+
+  void cBrowse_Click();
+  void txtSize_Change();
+  void cSplit_Click();
+  void cAbout_Click();
+  void cExit_Click();
+
+  platform::FormControls controls_;
+  QString sourceTitle_;
+  std::unique_ptr<ProgressLog> progressLog_;
+  split::SplitJob job_;
+};
+
+}  // namespace app

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the three windows from the real program in an X server:
+# the main window with a button hovered, the progress window after a split, the About window.
+#   scripts/screenshots.sh [OUT_FOLDER]   (default docs/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-docs}")
+mkdir -p "$out"
+bash scripts/install-dependencies.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TESTS=OFF >/dev/null
+cmake --build build/release --target filesplit screen-grab >/dev/null
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+export QT_QPA_PLATFORM=xcb
+
+# The program splits beside itself, so it runs from a copy.
+cp build/release/app/filesplit "$work/filesplit"
+head -c 2500 /dev/urandom >"$work/holiday photos.zip"
+"$work/filesplit" &
+pids+=($!)
+
+window_of() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+grab() {  # grab WINDOW FILE
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  build/release/tools/screen-grab "$2" "$X" "$Y" "$WIDTH" "$HEIGHT"
+  echo "$2: ${WIDTH}x${HEIGHT}"
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
+
+main=$(window_of 'Varnek')
+sleep 1
+# Choose the file through the dialog, type a size, and rest the pointer on the split button.
+click "$main" 264 100
+dialog=$(window_of 'Open the File to split')
+sleep 0.5
+xdotool type --window "$dialog" "$work/holiday photos.zip"
+xdotool key --window "$dialog" Return
+sleep 1
+click "$main" 80 120
+xdotool type --window "$main" "1"
+xdotool mousemove --window "$main" 264 156
+sleep 0.5
+grab "$main" "$out/main-window.png"
+
+click "$main" 264 156
+progress=$(window_of ' Please wait')
+sleep 0.5
+xdotool mousemove --window "$main" 5 5
+sleep 0.5
+grab "$progress" "$out/progress-window.png"
+click "$progress" 228 288
+
+click "$main" 384 100
+about=$(window_of 'About Varnek Filesplit')
+sleep 0.5
+grab "$about" "$out/about-window.png"

@@ -1,0 +1,200 @@
+// A split from the main window as a person runs it: the progress window, its log and its closing
+// rule.
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "tests/app/window_fixture.h"
+
+namespace app::testing {
+namespace {
+
+using test_support::Exists;
+using test_support::ReadFile;
+
+class ProgressWindowTest : public MainWindowTest {
+ protected:
+  frmProgress& Progress() {
+    frmProgress* progress = window.ProgressWindow();
+    if (progress == nullptr) throw std::runtime_error("no progress window");
+    return *progress;
+  }
+  // The lines of a run of `source` in 1 KB pieces into folder N.
+  QStringList RunLines(int folder, const std::vector<int>& pieces) const {
+    QStringList lines{"Creating Destination folder for Split files . . .",
+                      Folder(folder) + "/  created", "Determining Split file size . . ."};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      lines.append(QStringLiteral("Split file %1  created  %2 Bytes")
+                       .arg(i + 1, 3, 10, QChar(u'0'))
+                       .arg(pieces[i]));
+    }
+    lines.append({"Creating Batch to join splitted files", "Split process completed successfully"});
+    return lines;
+  }
+  // Presses the frame's close box.
+  void ClickCloseBox() {
+    QWidget* closeBox = Progress().LinuxFrame().findChild<QWidget*>("Image9");
+    ASSERT_NE(closeBox, nullptr);
+    Click(*closeBox);
+  }
+};
+
+TEST_F(ProgressWindowTest, ASplitFromTheMainWindowLogsEveryStepAndEndsOnOk) {
+  const std::string source = SourceFile(2500);
+  Prepare(source, "1", 1);
+  Click(window.cSplit());
+
+  frmProgress& progress = Progress();
+  EXPECT_TRUE(progress.isVisible());
+  EXPECT_EQ(Lines(progress), RunLines(1, {1024, 1024, 452}));
+  EXPECT_EQ(progress.cClose().Caption(), "&OK");
+  EXPECT_EQ(progress.LinuxFrame().Caption(), "Log _ status");
+  const std::string bytes = ReadFile(source);
+  const std::string folder = Folder(1).toStdString();
+  EXPECT_EQ(ReadFile(folder + "/SplitFile.001"), bytes.substr(0, 1024));
+  EXPECT_EQ(ReadFile(folder + "/SplitFile.002"), bytes.substr(1024, 1024));
+  EXPECT_EQ(ReadFile(folder + "/SplitFile.003"), bytes.substr(2048));
+  EXPECT_EQ(ReadFile(folder + "/JoinFile.bat"),
+            "Copy/b SplitFile.001 + SplitFile.002 + SplitFile.003  \"source.bin\"\r\nExit\r\n");
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(progress.lstProgress().currentRow(), -1) << "appending selects nothing";
+}
+
+TEST_F(ProgressWindowTest, TheProgressWindowIsABorderlessToolWindowCentredOnTheMainWindow) {
+  Prepare(SourceFile(10), "1", 1);
+  Click(window.cSplit());
+  frmProgress& progress = Progress();
+  EXPECT_EQ(progress.size(), QSize(456, 321));
+  EXPECT_TRUE(progress.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(progress.windowType(), Qt::Tool) << "kept off the task bar";
+  EXPECT_EQ(progress.parentWidget(), &window);
+  EXPECT_EQ(progress.frameGeometry().center(), window.frameGeometry().center());
+  EXPECT_EQ(progress.LinuxFrame().geometry(), QRect(0, 0, 457, 321));
+  EXPECT_EQ(progress.lstProgress().geometry(), QRect(8, 24, 441, 238));
+  EXPECT_EQ(progress.cClose().geometry(), QRect(8, 272, 441, 33));
+  EXPECT_EQ(progress.lstProgress().parentWidget(), &progress.LinuxFrame());
+  EXPECT_EQ(progress.cClose().Fields().ButtonType, 14);
+  EXPECT_EQ(progress.cClose().Fields().SpecialEffect, 2);
+  EXPECT_TRUE(platform::IsSet(progress.cClose().Fields().UseMaskColor));
+  EXPECT_EQ(progress.cClose().toolTip(), "Close");
+  EXPECT_EQ(progress.lstProgress().palette().color(QPalette::Text), QColor(0x00, 0x00, 0x40));
+  EXPECT_TRUE(progress.lstProgress().font().bold());
+}
+
+TEST_F(ProgressWindowTest, RefusedInputsShowAMessageMoveTheFocusAndOpenNoWindow) {
+  struct Case {
+    bool chooseFile;
+    const char* size;
+    const char* text;
+    const char* title;
+    const char* focus;
+  };
+  const Case cases[] = {
+      {false, "1", "The file could not be found", "File is inaccessible", "cBrowse"},
+      {true, "0.9", "Incorrect split size", "Split size", "txtSize"},
+      {true, "abc", "Incorrect split size", "Split size", "txtSize"},
+  };
+  for (const Case& refused : cases) {
+    SCOPED_TRACE(refused.size);
+    services.messages.clear();
+    window.txtSize().clear();
+    if (refused.chooseFile) services.fileChoices.push_back(QString::fromStdString(SourceFile(5)));
+    Click(window.cBrowse());
+    QTest::keyClicks(&window.txtSize(), refused.size);
+    Click(window.cSplit());
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, refused.text);
+    EXPECT_EQ(services.messages[0].title, refused.title);
+    EXPECT_EQ(services.messages[0].icon, platform::MessageIcon::kError);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), refused.focus);
+    EXPECT_EQ(window.ProgressWindow(), nullptr);
+  }
+}
+
+TEST_F(ProgressWindowTest, OkClosesOnlyTheProgressWindowHoweverItIsClosed) {
+  const std::vector<std::function<void()>> ways = {
+      [this] { Click(Progress().cClose()); },
+      [this] { ClickCloseBox(); },
+      [this] { Progress().close(); },
+      [this] {
+        Progress().lstProgress().setFocus();
+        QTest::keyClick(&Progress().lstProgress(), Qt::Key_Return);
+      },
+  };
+  Prepare(SourceFile(10), "1", 1);
+  for (std::size_t way = 0; way < ways.size(); ++way) {
+    SCOPED_TRACE(way);
+    Click(window.cSplit());
+    QPointer<frmProgress> progress = &Progress();
+    ways[way]();
+    EXPECT_EQ(window.ProgressWindow(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(progress.isNull()) << "closing destroys the window";
+    EXPECT_TRUE(window.isVisible());
+  }
+  EXPECT_EQ(services.programEnds, 0);
+}
+
+TEST_F(ProgressWindowTest, ClosingItWhileItReadsCancelEndsTheProgram) {
+  // A plain file where the folder should go aborts the run, and the button still says "&Cancel".
+  test_support::WriteFile(applicationFolder / "SplitFile1", "in the way");
+  Prepare(SourceFile(10), "1", 1);
+  Click(window.cSplit());
+  ASSERT_EQ(Lines(Progress()).last(), "Split Aborted");
+  EXPECT_TRUE(Lines(Progress())[1].startsWith("Error: ")) << Lines(Progress())[1].toStdString();
+  EXPECT_EQ(Progress().cClose().Caption(), "&Cancel");
+  EXPECT_EQ(Progress().LinuxFrame().Caption(), "Splitting file in progress; Please wait . . .");
+  ClickCloseBox();
+  EXPECT_EQ(services.programEnds, 1);
+}
+
+TEST_F(ProgressWindowTest, ASecondRunAppendsBelowTheFirstInTheOpenWindow) {
+  Prepare(SourceFile(1500), "1", 1);
+  Click(window.cSplit());
+  Click(window.cSplit());
+  EXPECT_EQ(Lines(Progress()), RunLines(1, {1024, 476}) + RunLines(2, {1024, 476}));
+  EXPECT_EQ(Progress().cClose().Caption(), "&OK");
+}
+
+TEST_F(ProgressWindowTest, TheListsTooltipShowsTheSelectedEntryWholeWithItsLineBreak) {
+  test_support::WriteFile(applicationFolder / "SplitFile1", "in the way");
+  Prepare(SourceFile(10), "1", 1);
+  Click(window.cSplit());
+  QListWidget& list = Progress().lstProgress();
+  EXPECT_EQ(list.toolTip(), "status log");
+  QTest::mouseMove(list.viewport(), QPoint(20, 5));
+  EXPECT_EQ(list.toolTip(), QString()) << "nothing selected";
+  const int errorRow = 1;
+  ASSERT_TRUE(list.item(errorRow)->text().contains("\r\n"));
+  list.setCurrentRow(errorRow);
+  QTest::mouseMove(list.viewport(), QPoint(30, 8));
+  EXPECT_EQ(list.toolTip(), list.item(errorRow)->text());
+  EXPECT_EQ(list.count(), 3) << "the error entry with its line break stays one entry";
+}
+
+// A run whose window is closed under it (after an earlier run set "&OK") finishes on disk, and
+// its later lines go nowhere; the next run opens a fresh window.
+TEST_F(ProgressWindowTest, ClosingTheWindowDuringALaterRunLetsTheRunFinishUnseen) {
+  const std::string source = SourceFile(8 * 1024);
+  Prepare(source, "1", 1);
+  Click(window.cSplit());
+  ASSERT_EQ(Progress().cClose().Caption(), "&OK");
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (window.ProgressWindow() != nullptr && Lines(Progress()).size() > 14) {
+      Click(Progress().cClose());
+    }
+  });
+  closer.start(0);
+  Click(window.cSplit());
+  closer.stop();
+  EXPECT_EQ(window.ProgressWindow(), nullptr);
+  EXPECT_EQ(services.programEnds, 0);
+  EXPECT_EQ(ReadFile(Folder(2).toStdString() + "/SplitFile.008"), ReadFile(source).substr(7168));
+  EXPECT_TRUE(Exists(Folder(2).toStdString() + "/JoinFile.bat"));
+
+  Click(window.cSplit());
+  EXPECT_EQ(Lines(Progress()), RunLines(3, std::vector<int>(8, 1024)));
+}
+
+}  // namespace
+}  // namespace app::testing
