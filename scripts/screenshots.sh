@@ -13,7 +13,8 @@ cmake --build build/release --target filesplit screen-grab >/dev/null
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The program first, then its X server.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -24,6 +25,9 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 export QT_QPA_PLATFORM=xcb
+# A session's private runtime folder, as a desktop login gives one.
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 
 # The program splits beside itself, so it runs from a copy.
 cp build/release/app/filesplit "$work/filesplit"
@@ -43,13 +47,13 @@ main=$(window_of 'Varnek')
 sleep 1
 # Choose the file through the dialog, type a size, and rest the pointer on the split button.
 click "$main" 264 100
-dialog=$(window_of 'Open the File to split')
+window_of "Open the File to split" >/dev/null
 sleep 0.5
-xdotool type --window "$dialog" "$work/holiday photos.zip"
-xdotool key --window "$dialog" Return
+xdotool type "$work/holiday photos.zip"
+xdotool key Return
 sleep 1
 click "$main" 80 120
-xdotool type --window "$main" "1"
+xdotool type "1"
 xdotool mousemove --window "$main" 264 156
 sleep 0.5
 grab "$main" "$out/main-window.png"
