@@ -5,6 +5,7 @@
 
 #include "app/button_events.h"
 #include "app/control_kinds.h"
+#include "app/program_life.h"
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
 #include "platform/services.h"
@@ -46,6 +47,7 @@ void frmProgress::closeEvent(QCloseEvent* event) {
   Form_Unload();
   event->accept();
   emit Unloaded();
+  EndWhenNoWindowIsOpen();
 }
 
 // However the window is closed (its button, the frame's close box, the window system), a run

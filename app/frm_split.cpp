@@ -1,5 +1,6 @@
 #include "app/frm_split.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include "app/control_kinds.h"
 #include "app/frm_about.h"
 #include "app/frm_progress.h"
+#include "app/program_life.h"
 #include "app/progress_log.h"
 #include "controls/button/styled_button.h"
 #include "platform/error.h"
@@ -109,6 +111,11 @@ void frmSplit::cSplit_Click() {
 void frmSplit::cAbout_Click() {
   frmAbout about(this);
   about.exec();
+}
+
+void frmSplit::closeEvent(QCloseEvent* event) {
+  event->accept();
+  EndWhenNoWindowIsOpen();
 }
 
 void frmSplit::cExit_Click() {

@@ -43,6 +43,9 @@ class frmSplit : public QWidget {
   // The progress window while it is open, or null.
   frmProgress* ProgressWindow() const;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   controls::StyledButton& Button(const QString& name) const;
   void ConnectHandlers();

@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   // A second copy ends here, silently, before it has a window.
   if (!platform::ClaimSingleInstance()) return 0;
   platform::InstallFontSubstitutes();
+  // The windows decide together when the program ends.
+  application.setQuitOnLastWindowClosed(false);
   app::frmSplit window;
   window.Show();
   return application.exec();

@@ -198,3 +198,29 @@ TEST_F(ProgressWindowTest, ClosingTheWindowDuringALaterRunLetsTheRunFinishUnseen
 
 }  // namespace
 }  // namespace app::testing
+
+namespace app::testing {
+namespace {
+
+// The program ends with its last window, the log counting as much as the main window.
+TEST_F(ProgressWindowTest, TheProgramEndsOnlyOnceTheMainWindowAndTheLogAreBothClosed) {
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  Prepare(SourceFile(10), "1", 1);
+  Click(window.cSplit());
+  window.close();
+  bool logStillOpen = false;
+  QTimer::singleShot(200, [&] {
+    logStillOpen = window.ProgressWindow() != nullptr && window.ProgressWindow()->isVisible();
+    Click(Progress().cClose());
+  });
+  QTimer watchdog;  // stopped with the test, so it cannot end a later test's loop
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  watchdog.start(10000);  // the program never ended
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(logStillOpen) << "closing the main window ended the program under the open log";
+  QGuiApplication::setQuitOnLastWindowClosed(true);
+}
+
+}  // namespace
+}  // namespace app::testing
