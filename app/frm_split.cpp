@@ -51,8 +51,9 @@ void frmSplit::ConnectHandlers() {
 }
 
 void frmSplit::Show() {
-  platform::CentreWindow(*this, nullptr);
+  // Centred once shown, when the window system has told the size of its frame.
   show();
+  platform::CentreWindow(*this, nullptr);
   if (controls_.firstInTabOrder != nullptr) controls_.firstInTabOrder->setFocus();
 }
 

@@ -1,6 +1,7 @@
 // The main window as a person meets it: its controls at start, the size box and its unit, and the
 // browse button.
 #include <QGroupBox>
+#include <QScreen>
 #include <QTimer>
 
 #include "tests/app/window_fixture.h"
@@ -56,6 +57,18 @@ TEST_F(MainWindowTest, EveryControlSitsWhereItsDesignPutsIt) {
   }
   EXPECT_EQ(window.findChild<QGroupBox*>("frmSplitSize")->title(), QString::fromUtf8("分割文件"));
   EXPECT_EQ(window.findChild<QGroupBox*>("Frame2")->title(), QString::fromUtf8("分割文件大小"));
+}
+
+TEST_F(MainWindowTest, TabWalksTheControlsInTheirDesignOrderAndTheWindowIsCentred) {
+  QStringList order;
+  for (int step = 0; step < 7; ++step) {
+    order.append(QApplication::focusWidget()->objectName());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(order, (QStringList{"txtSize", "cboSize", "txtFileName", "cBrowse", "cSplit", "cAbout",
+                                "cExit"}));
+  EXPECT_EQ(QApplication::focusWidget(), &window.txtSize()) << "and round again";
+  EXPECT_EQ(window.frameGeometry().center(), window.screen()->availableGeometry().center());
 }
 
 TEST_F(MainWindowTest, TheFourButtonsCarryTheirSavedLooksCaptionsAndTips) {

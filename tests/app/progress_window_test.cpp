@@ -1,6 +1,7 @@
 // A split from the main window as a person runs it: the progress window, its log and its closing
 // rule.
 #include <QCloseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "tests/app/window_fixture.h"
@@ -57,6 +58,16 @@ TEST_F(ProgressWindowTest, ASplitFromTheMainWindowLogsEveryStepAndEndsOnOk) {
             "Copy/b SplitFile.001 + SplitFile.002 + SplitFile.003  \"source.bin\"\r\nExit\r\n");
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(progress.lstProgress().currentRow(), -1) << "appending selects nothing";
+}
+
+TEST_F(ProgressWindowTest, ALogLongerThanTheListStaysAtItsTop) {
+  Prepare(SourceFile(40 * 1024), "1", 1);
+  Click(window.cSplit());
+  QListWidget& list = Progress().lstProgress();
+  ASSERT_EQ(list.count(), 45);
+  EXPECT_GT(list.verticalScrollBar()->maximum(), 0) << "the lines overflow the list";
+  EXPECT_EQ(list.verticalScrollBar()->value(), 0) << "appending does not scroll";
+  EXPECT_EQ(list.currentRow(), -1);
 }
 
 TEST_F(ProgressWindowTest, TheProgressWindowIsABorderlessToolWindowCentredOnTheMainWindow) {
