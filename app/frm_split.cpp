@@ -29,8 +29,6 @@ QString TrimSpaces(const QString& text) {
   return text.mid(first, last - first);
 }
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
-
 }  // namespace
 
 frmSplit::frmSplit() : progressLog_(std::make_unique<ProgressLog>(*this)), job_(*progressLog_) {
@@ -86,10 +84,12 @@ void frmSplit::cBrowse_Click() {
       sourceTitle_.clear();
     }
   } catch (const platform::Error& error) {
-    platform::TheServices().messageBox(
-        this,
-        QStringLiteral("Error: %1\r\n%2").arg(error.number()).arg(FromUtf8(error.description())),
-        FromUtf8(error.source()), platform::MessageIcon::kError);
+    platform::TheServices().messageBox(this,
+                                       QStringLiteral("Error: %1\r\n%2")
+                                           .arg(error.number())
+                                           .arg(QString::fromStdString(error.description())),
+                                       QString::fromStdString(error.source()),
+                                       platform::MessageIcon::kError);
   }
 }
 

@@ -12,15 +12,9 @@
 
 namespace app {
 
-namespace {
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
-
-}  // namespace
-
 void ProgressLog::ShowError(const std::string& text, const std::string& title) {
-  platform::TheServices().messageBox(&main_, FromUtf8(text), FromUtf8(title),
-                                     platform::MessageIcon::kError);
+  platform::TheServices().messageBox(&main_, QString::fromStdString(text),
+                                     QString::fromStdString(title), platform::MessageIcon::kError);
 }
 
 void ProgressLog::MoveFocus(split::FocusTarget target) {
@@ -43,14 +37,14 @@ void ProgressLog::ShowProgress() {
 }
 
 void ProgressLog::AppendStatus(const std::string& line) {
-  if (window_ != nullptr) window_->lstProgress().addItem(FromUtf8(line));
+  if (window_ != nullptr) window_->lstProgress().addItem(QString::fromStdString(line));
 }
 
 void ProgressLog::SetProgressCaptions(const std::string& buttonCaption,
                                       const std::string& frameCaption) {
   if (window_ == nullptr) return;
-  window_->cClose().SetCaption(FromUtf8(buttonCaption));
-  window_->LinuxFrame().SetCaption(FromUtf8(frameCaption));
+  window_->cClose().SetCaption(QString::fromStdString(buttonCaption));
+  window_->LinuxFrame().SetCaption(QString::fromStdString(frameCaption));
 }
 
 void ProgressLog::Yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

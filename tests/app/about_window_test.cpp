@@ -20,6 +20,7 @@
 #include "platform/fixed_palette.h"
 #include "platform/qt_colour.h"
 #include "platform/services.h"
+#include "tests/app/stand_in_services.h"
 #include "tests/support/caught_error.h"
 #include "tests/support/pixel_map.h"
 
@@ -43,35 +44,18 @@ Rgb TextColour(const QLabel& label) {
   return platform::ToRgb(label.palette().color(QPalette::WindowText));
 }
 
-struct MessageBoxCall {
-  QWidget* owner;
-  QString text;
-  QString title;
-  platform::MessageIcon icon;
-};
-
 // A shown About window with the message box and the browser replaced by recorders.
 class AboutWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedServices_ = platform::TheServices();
     savedPalette_ = QApplication::palette();
     QApplication::setPalette(platform::FixedPalette());
-    platform::Services& services = platform::TheServices();
-    services.openAddress = [this](const QString& address) { opened_.append(address); };
-    services.messageBox = [this](QWidget* owner, const QString& text, const QString& title,
-                                 platform::MessageIcon icon) {
-      boxes_.push_back({owner, text, title, icon});
-    };
     owner_.setGeometry(200, 150, 640, 420);
     owner_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner_));
   }
 
-  void TearDown() override {
-    platform::TheServices() = savedServices_;
-    QApplication::setPalette(savedPalette_);
-  }
+  void TearDown() override { QApplication::setPalette(savedPalette_); }
 
   // A new About window shown without blocking, active and ready for input.
   std::unique_ptr<frmAbout> ShowAbout() {
@@ -102,11 +86,9 @@ class AboutWindowTest : public ::testing::Test {
   }
 
   QWidget owner_;
-  QStringList opened_;
-  std::vector<MessageBoxCall> boxes_;
+  testing::StandInServices services_;
 
  private:
-  platform::Services savedServices_;
   QPalette savedPalette_;
 };
 
@@ -269,12 +251,14 @@ TEST_P(AboutAddressTest, PressTurnsItRedAndReleaseBlue) {
 
   Press(*about, label);
   EXPECT_EQ(TextColour(label), kRed);
-  EXPECT_TRUE(opened_.isEmpty()) << "the address opens on the release, not the press";
+  EXPECT_TRUE(services_.openedAddresses.isEmpty())
+      << "the address opens on the release, not the press";
 
   Release(*about, label, label.rect().center());
   EXPECT_EQ(TextColour(label), kBlue);
-  EXPECT_EQ(opened_, GetParam().opens ? QStringList{label.text()} : QStringList{});
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(services_.openedAddresses,
+            GetParam().opens ? QStringList{label.text()} : QStringList{});
+  EXPECT_TRUE(services_.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, AboutAddressTest,
@@ -288,29 +272,29 @@ TEST_F(AboutWindowTest, ReleasingAwayFromTheWebAddressDoesNotOpenIt) {
   Press(*about, label);
   Release(*about, label, {label.width() / 2, label.height() + 20});
   EXPECT_EQ(TextColour(label), kBlue);
-  EXPECT_TRUE(opened_.isEmpty());
+  EXPECT_TRUE(services_.openedAddresses.isEmpty());
 }
 
 TEST_F(AboutWindowTest, ADoubleClickOnTheWebAddressOpensItOnce) {
   const auto about = ShowAbout();
   DoubleClick(*about, about->lblURL());
-  EXPECT_EQ(opened_, QStringList{QString::fromUtf8(product::kWebAddress)});
+  EXPECT_EQ(services_.openedAddresses, QStringList{QString::fromUtf8(product::kWebAddress)});
   EXPECT_EQ(TextColour(about->lblURL()), kBlue);
 }
 
 TEST_F(AboutWindowTest, OnlyADoubleClickOnTheNoticeShowsTheDisclaimer) {
   const auto about = ShowAbout();
   Click(*about, about->lblcopy());
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(services_.messages.empty());
 
   QTest::qWait(QApplication::doubleClickInterval() + 50);  // so the next click starts afresh
   DoubleClick(*about, about->lblcopy());
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text, kDisclaimer);
-  EXPECT_EQ(boxes_[0].title, "Varnek Filesplit");
-  EXPECT_EQ(boxes_[0].icon, platform::MessageIcon::kInformation);
-  EXPECT_EQ(boxes_[0].owner, about.get());
-  EXPECT_TRUE(opened_.isEmpty());
+  ASSERT_EQ(services_.messages.size(), 1u);
+  EXPECT_EQ(services_.messages[0].text, kDisclaimer);
+  EXPECT_EQ(services_.messages[0].title, "Varnek Filesplit");
+  EXPECT_EQ(services_.messages[0].icon, platform::MessageIcon::kInformation);
+  EXPECT_EQ(services_.messages[0].owner, about.get());
+  EXPECT_TRUE(services_.openedAddresses.isEmpty());
 }
 
 TEST_F(AboutWindowTest, TheOkButtonEndsTheModalShowingCentredOnTheOwner) {

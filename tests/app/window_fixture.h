@@ -17,55 +17,11 @@
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
 #include "platform/fixed_palette.h"
-#include "platform/services.h"
+#include "tests/app/stand_in_services.h"
 #include "tests/support/caught_error.h"
 #include "tests/support/temp_folder.h"
 
 namespace app::testing {
-
-struct ShownMessage {
-  QString text;
-  QString title;
-  platform::MessageIcon icon;
-};
-
-// Stands in for the modal dialogs and for ending the program, and puts the program's folder in a
-// temporary one, for as long as it lives.
-class StandInServices {
- public:
-  explicit StandInServices(const std::string& applicationFolder) : saved_(platform::TheServices()) {
-    platform::Services& services = platform::TheServices();
-    services.messageBox = [this](QWidget*, const QString& text, const QString& title,
-                                 platform::MessageIcon icon) {
-      messages.push_back({text, title, icon});
-    };
-    services.openFile = [this](QWidget*, const platform::OpenFileRequest& request) {
-      fileRequests.push_back(request);
-      if (fileChoices.empty()) return std::optional<QString>();
-      auto choice = fileChoices.front();
-      fileChoices.pop_front();
-      if (!choice) throw platform::Error(32755, "Dialog failed", "CommonDialog");
-      return choice;
-    };
-    services.endProgram = [this] { ++programEnds; };
-    services.applicationFolder = [applicationFolder] {
-      return QString::fromStdString(applicationFolder);
-    };
-    services.openAddress = [this](const QString& address) { openedAddresses.append(address); };
-  }
-  ~StandInServices() { platform::TheServices() = saved_; }
-
-  // What the next dialogs answer: a path is chosen, std::nullopt inside an optional is a failure
-  // of the dialog; with none left, the dialog is cancelled.
-  std::deque<std::optional<QString>> fileChoices;
-  std::vector<platform::OpenFileRequest> fileRequests;
-  std::vector<ShownMessage> messages;
-  QStringList openedAddresses;
-  int programEnds = 0;
-
- private:
-  platform::Services saved_;
-};
 
 // The main window, shown and active, with the program's folder in a temporary one.
 class MainWindowTest : public ::testing::Test {
