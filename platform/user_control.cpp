@@ -282,9 +282,11 @@ void UserControl::hideEvent(QHideEvent* event) {
   if (!event->spontaneous() && initialized_ && !terminated_) UserControl_Hide();
 }
 
-void UserControl::paintEvent(QPaintEvent*) {
+void UserControl::paintEvent(QPaintEvent* event) {
+  // Only what is exposed: a child's repaint shows a sliver of the control, not all of it.
   QPainter painter(this);
-  painter.drawImage(0, 0, surface_.Image());
+  const QRect exposed = event->rect();
+  painter.drawImage(exposed.topLeft(), surface_.Image(), exposed);
 }
 
 void UserControl::mousePressEvent(QMouseEvent* event) {

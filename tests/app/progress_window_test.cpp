@@ -180,6 +180,9 @@ TEST_F(ProgressWindowTest, TheListsTooltipShowsTheSelectedEntryWholeWithItsLineB
   QTest::mouseMove(list.viewport(), QPoint(30, 8));
   EXPECT_EQ(list.toolTip(), list.item(errorRow)->text());
   EXPECT_EQ(list.count(), 3) << "the error entry with its line break stays one entry";
+  EXPECT_EQ(list.visualItemRect(list.item(errorRow)).height(),
+            list.visualItemRect(list.item(0)).height())
+      << "and takes one row, like every entry";
 }
 
 // A run whose window is closed under it (after an earlier run set "&OK") finishes on disk, and
