@@ -9,14 +9,13 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "platform/list_box.h"
 #include "platform/picture.h"
 #include "platform/qt_colour.h"
 
@@ -110,29 +109,6 @@ QWidget* MakeComboBox(QWidget* container, const QJsonObject& settings) {
   return list;
 }
 
-// A classic list box shows every entry on one row, a line break in it included, so all rows are
-// alike and a long log stays as quick to add to as a short one.
-class OneRowDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    option->text.replace(u'\n', u' ');
-  }
-};
-
-QWidget* MakeListBox(QWidget* container) {
-  auto* list = new QListWidget(container);
-  list->setUniformItemSizes(true);
-  // Opaque, so a new entry repaints the list alone and not the window behind it.
-  list->setAutoFillBackground(true);
-  list->setItemDelegate(new OneRowDelegate(list));
-  return list;
-}
-
 QWidget* MakeLabel(QWidget* container, const QJsonObject& settings, const QString& where) {
   auto* label = new QLabel(settings.value(u"caption").toString(), container);
   // A caption is shown as it is written, never read as markup.
@@ -159,7 +135,7 @@ QWidget* MakeStandardControl(const ControlDesign& control, QWidget* container, c
   if (control.kind == u"Frame") return MakeFrame(container, settings);
   if (control.kind == u"TextBox") return MakeTextBox(container, settings, where);
   if (control.kind == u"ComboBox") return MakeComboBox(container, settings);
-  if (control.kind == u"ListBox") return MakeListBox(container);
+  if (control.kind == u"ListBox") return new ListBox(container);
   if (control.kind == u"Label") return MakeLabel(container, settings, where);
   if (control.kind == u"Image") return MakeImage(container, settings);
   *known = control.kind == u"CommonDialog";

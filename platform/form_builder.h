@@ -17,7 +17,7 @@
 //   "Frame"       a group box; "caption" (none: only an etched groove on the frame's colour)
 //   "TextBox"     one line of text; "text", "maxLength", "alignment", "locked" (no typing)
 //   "ComboBox"    a drop-down list to choose from; "items"
-//   "ListBox"     a list of entries
+//   "ListBox"     a list of entries, one row each (platform/list_box.h)
 //   "Label"       a line of plain text; "caption", "alignment", "transparent"
 //   "Image"       a picture scaled to the control; "picture"
 //   "CommonDialog"   no window: the file dialog, configured by code

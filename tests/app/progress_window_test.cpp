@@ -1,6 +1,7 @@
 // A split from the main window as a person runs it: the progress window, its log and its closing
 // rule.
 #include <QCloseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -58,6 +59,30 @@ TEST_F(ProgressWindowTest, ASplitFromTheMainWindowLogsEveryStepAndEndsOnOk) {
             "Copy/b SplitFile.001 + SplitFile.002 + SplitFile.003  \"source.bin\"\r\nExit\r\n");
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(progress.lstProgress().currentRow(), -1) << "appending selects nothing";
+}
+
+// What the screen shows, not what a fresh render of the window would: a list that paints before
+// it has placed its new entry shows blank.
+TEST_F(ProgressWindowTest, TheScreenShowsTheFirstLinesWhileTheRunGoesOn) {
+  Prepare(SourceFile(300 * 1024), "1", 1);
+  int textPixels = -1;
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    frmProgress* progress = window.ProgressWindow();
+    if (progress == nullptr || progress->lstProgress().count() < 100 || textPixels >= 0) return;
+    const QWidget& list = *progress->lstProgress().viewport();
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(progress->winId())
+                             .toImage()
+                             .copy(QRect(list.mapTo(progress, QPoint(0, 0)), list.size()));
+    textPixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) textPixels += qGray(shown.pixel(x, y)) < 100;
+    }
+  });
+  probe.start(0);
+  Click(window.cSplit());
+  EXPECT_GT(textPixels, 2000) << "the list shows blank on the screen";
 }
 
 TEST_F(ProgressWindowTest, ALogLongerThanTheListStaysAtItsTop) {
