@@ -74,3 +74,49 @@ TEST_F(FormBuilderTest, ALabelShowsItsCaptionAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A design that the builder cannot make stops with "Invalid file format", saying where and why,
+// so a window never opens with a control missing or misplaced.
+TEST(FormBuilderRefuses, ADesignItCannotMakeNamingTheControl) {
+  struct Case {
+    const char* control;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"name": "Thing1", "kind": "Gadget", "container": "frmBad"})",
+       "frmBad.json, control 'Thing1' is of the unknown kind 'Gadget'"},
+      {R"({"name": "Label1", "kind": "Label", "container": "frmBad",
+           "settings": {"alignment": "middle"}})",
+       "frmBad.json, control 'Label1': 'alignment' must be"},
+      {R"({"name": "Text1", "kind": "TextBox", "container": "frmBad",
+           "settings": {"foreColor": "blue"}})",
+       "frmBad.json, control 'Text1'"},
+  };
+  for (const Case& refused : cases) {
+    SCOPED_TRACE(refused.control);
+    // Every control has a place; what is wrong is in the rest.
+    const QByteArray design = QByteArray(R"({"form": {"name": "frmBad"}, "controls": [)") +
+                              R"({"left": 0, "top": 0, "width": 150, "height": 150, )" +
+                              (refused.control + 1) + "]}";
+    QWidget window;
+    const platform::Error error = test_support::CaughtError(
+        [&] { platform::BuildForm(window, platform::ParseFormDesign(design, "frmBad.json"), {}); });
+    EXPECT_EQ(error.number(), platform::errors::kInvalidFileFormat);
+    EXPECT_NE(error.description().find(refused.expected), std::string::npos) << error.description();
+  }
+
+  // A window whose code asks for a control its design lacks stops the same way.
+  QWidget window;
+  const platform::FormControls controls =
+      platform::BuildForm(window,
+                          platform::ParseFormDesign(
+                              R"({"form": {"name": "frmEmpty"}, "controls": []})", "frmEmpty.json"),
+                          {});
+  const platform::Error missing = test_support::CaughtError([&] { controls.Get<QLabel>("lblMe"); });
+  EXPECT_EQ(missing.number(), platform::errors::kInvalidFileFormat);
+  EXPECT_NE(missing.description().find("lblMe"), std::string::npos);
+}
+
+}  // namespace
