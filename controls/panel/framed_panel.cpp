@@ -22,6 +22,8 @@ ImagePiece* AddImage(QWidget* panel, const QString& name, float left, float top,
 }  // namespace
 
 Linux::Linux(QWidget* parent) : platform::UserControl(parent) {
+  // A frame around other controls takes no focus of its own; the controls on it do.
+  setFocusPolicy(Qt::NoFocus);
   // A child made later stands in front of the ones before it, so the pieces are made back to
   // front, and controls placed on the panel afterwards stand in front of them all.
   Image10 = AddImage(this, QStringLiteral("Image10"), 0, 240, 4575, 2175, true, false);

@@ -58,7 +58,7 @@ TEST_F(ProgressWindowTest, ASplitFromTheMainWindowLogsEveryStepAndEndsOnOk) {
   EXPECT_EQ(ReadFile(folder + "/JoinFile.bat"),
             "Copy/b SplitFile.001 + SplitFile.002 + SplitFile.003  \"source.bin\"\r\nExit\r\n");
   EXPECT_TRUE(services.messages.empty());
-  EXPECT_EQ(progress.lstProgress().currentRow(), -1) << "appending selects nothing";
+  EXPECT_TRUE(progress.lstProgress().selectedItems().isEmpty()) << "appending selects nothing";
 }
 
 // What the screen shows, not what a fresh render of the window would: a list that paints before
@@ -92,7 +92,7 @@ TEST_F(ProgressWindowTest, ALogLongerThanTheListStaysAtItsTop) {
   ASSERT_EQ(list.count(), 45);
   EXPECT_GT(list.verticalScrollBar()->maximum(), 0) << "the lines overflow the list";
   EXPECT_EQ(list.verticalScrollBar()->value(), 0) << "appending does not scroll";
-  EXPECT_EQ(list.currentRow(), -1);
+  EXPECT_TRUE(list.selectedItems().isEmpty());
 }
 
 TEST_F(ProgressWindowTest, TheProgressWindowIsABorderlessToolWindowCentredOnTheMainWindow) {
@@ -108,6 +108,7 @@ TEST_F(ProgressWindowTest, TheProgressWindowIsABorderlessToolWindowCentredOnTheM
   EXPECT_EQ(progress.lstProgress().geometry(), QRect(8, 24, 441, 238));
   EXPECT_EQ(progress.cClose().geometry(), QRect(8, 272, 441, 33));
   EXPECT_EQ(progress.lstProgress().parentWidget(), &progress.LinuxFrame());
+  EXPECT_EQ(progress.focusWidget(), &progress.lstProgress()) << "the frame takes no focus";
   EXPECT_EQ(progress.cClose().Fields().ButtonType, 14);
   EXPECT_EQ(progress.cClose().Fields().SpecialEffect, 2);
   EXPECT_TRUE(platform::IsSet(progress.cClose().Fields().UseMaskColor));
