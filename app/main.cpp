@@ -6,9 +6,9 @@
 #include "platform/services.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  // A second copy ends here, silently, before it has a window.
+  // A second copy ends here, silently, before it has a window or even a display.
   if (!platform::ClaimSingleInstance()) return 0;
+  QApplication application(argc, argv);
   platform::InstallFontSubstitutes();
   // The windows decide together when the program ends.
   application.setQuitOnLastWindowClosed(false);

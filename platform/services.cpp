@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLockFile>
@@ -76,7 +77,9 @@ Services& TheServices() {
 bool ClaimSingleInstance() {
   // Held until the process ends; a copy that died without letting go leaves a lock that names a
   // process no longer running, which the next start takes over.
-  static QLockFile lock(InstanceLockPath(QCoreApplication::applicationFilePath()));
+  // The executable as the kernel knows it, links resolved: asked before the program has an
+  // application object, so a second copy ends without so much as opening the display.
+  static QLockFile lock(InstanceLockPath(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))));
   return lock.isLocked() || lock.tryLock(0);
 }
 

@@ -43,7 +43,7 @@ Services& TheServices();
 Services RealServices();
 
 // Whether this is the only running copy of the program for this user: the first copy keeps the
-// claim until it ends. Copies are the same executable path.
+// claim until it ends. Copies are the same executable path. Needs no application object.
 bool ClaimSingleInstance();
 // The lock file by which copies of the program at that path see each other.
 QString InstanceLockPath(const QString& programPath);

@@ -14,10 +14,17 @@ namespace {
 
 const QString kProgram = QStringLiteral(FILESPLIT_PROGRAM);
 
-QProcess* StartProgram(QObject* owner) {
+// With `display` false the program is sent to an X server that is not there, so a copy that got
+// as far as opening its windows would fail.
+QProcess* StartProgram(QObject* owner, bool display = true) {
   auto* process = new QProcess(owner);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  if (display) {
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+  } else {
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("DISPLAY");
+  }
   process->setProcessEnvironment(environment);
   process->start(kProgram, {});
   return process;
@@ -36,7 +43,7 @@ TEST(Program, ASecondCopyEndsAtOnceSilentlyWhileTheFirstRuns) {
   while (!QFile::exists(lock) && waited.elapsed() < 20000) QThread::msleep(20);
   ASSERT_TRUE(QFile::exists(lock)) << "the first copy never claimed " << lock.toStdString();
 
-  QProcess* second = StartProgram(&owner);
+  QProcess* second = StartProgram(&owner, /*display=*/false);
   ASSERT_TRUE(second->waitForFinished(20000)) << "the second copy kept running";
   EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second->exitCode(), 0);
