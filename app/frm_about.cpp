@@ -41,7 +41,6 @@ frmAbout::frmAbout(QWidget* owner)
           ProgramControlKinds(), owner)) {
   for (QLabel* label : {&lblURL(), &lblmail(), &lblcopy()}) label->installEventFilter(this);
   OnControlEvent(cClose(), "Click", this, [this] { cClose_Click(); });
-  if (controls_.firstInTabOrder != nullptr) controls_.firstInTabOrder->setFocus();
   Form_Load();
 }
 

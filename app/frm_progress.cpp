@@ -26,7 +26,6 @@ frmProgress::frmProgress(QWidget* owner) {
   OnControlEvent(cClose(), "Click", this, [this] { cClose_Click(); });
   lstProgress().viewport()->installEventFilter(this);
   lstProgress().viewport()->setMouseTracking(true);
-  if (controls_.firstInTabOrder != nullptr) controls_.firstInTabOrder->setFocus();
 }
 
 frmProgress::~frmProgress() = default;

@@ -52,7 +52,6 @@ void frmSplit::Show() {
   // Centred once shown, when the window system has told the size of its frame.
   show();
   platform::CentreWindow(*this, nullptr);
-  if (controls_.firstInTabOrder != nullptr) controls_.firstInTabOrder->setFocus();
 }
 
 QLineEdit& frmSplit::txtFileName() const {

@@ -15,13 +15,13 @@
 
 namespace platform {
 
+void Malformed(const QString& where, const QString& problem) {
+  throw ClassicError(errors::kInvalidFileFormat, (where + problem).toStdString());
+}
+
 namespace {
 
 constexpr double kLargestFontSize = 2048;
-
-[[noreturn]] void Malformed(const QString& where, const QString& problem) {
-  throw ClassicError(errors::kInvalidFileFormat, (where + problem).toStdString());
-}
 
 QString Quoted(const QString& name) { return QLatin1Char('\'') + name + QLatin1Char('\''); }
 

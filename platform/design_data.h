@@ -77,6 +77,9 @@ FormDesign ParseFormDesign(const QByteArray& json, const QString& file);
 // paths that name them until they are read. Fails naming the file and the control.
 PropertyBag BagOf(const FormDesign& form, const ControlDesign& control);
 
+// Fails with "Invalid file format", the problem told after where it lies.
+[[noreturn]] void Malformed(const QString& where, const QString& problem);
+
 // The value types the settings use. Each fails with "Invalid file format" naming `where`.
 // A colour is a "0x00BBGGRR" (or system "0x800000NN") text.
 ColourValue ColourSetting(const QJsonValue& value, const QString& where);

@@ -23,10 +23,6 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void Malformed(const QString& where, const QString& what) {
-  throw ClassicError(errors::kInvalidFileFormat, (where + what).toStdString());
-}
-
 QString Where(const FormDesign& design, const QString& name) {
   return design.file + QStringLiteral(", control '") + name + QStringLiteral("'");
 }
@@ -237,7 +233,8 @@ FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlF
   for (std::size_t i = 1; i < tabOrder.size(); ++i) {
     QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
   }
-  if (!tabOrder.empty()) controls.firstInTabOrder = tabOrder.front().second;
+  // The window opens with the focus on the first control that takes it.
+  if (!tabOrder.empty()) tabOrder.front().second->setFocus();
   return controls;
 }
 

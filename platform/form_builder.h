@@ -56,8 +56,6 @@ class FormControls {
   }
 
   void Add(const QString& name, QWidget* widget) { byName_.insert(name.toLower(), widget); }
-  // The control that has the focus when the window opens: the first in tab order that takes it.
-  QWidget* firstInTabOrder = nullptr;
 
  private:
   [[noreturn]] void MissingControl(const QString& name) const;
@@ -65,7 +63,8 @@ class FormControls {
 };
 
 // Gives `window` its settings and makes its controls in their design order, with their
-// positions, settings, saved bags and tab order. The window's flags are set from its border
+// positions, settings, saved bags and tab order; the first control in tab order that takes the
+// focus has it when the window opens. The window's flags are set from its border
 // settings; a window with an owner passes it as `owner` (its Qt parent).
 FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlFactories& factories,
                        QWidget* owner = nullptr);
