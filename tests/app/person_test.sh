@@ -1,0 +1,252 @@
+#!/usr/bin/env bash
+# Uses the real program in a real X server the way a person does, with the mouse and the keyboard
+# only: chooses a file through the file dialog, types a size, picks the unit from the list, splits,
+# checks the folder beside the program, closes the log, opens About and its disclaimer, and then
+# cancels a long split, which ends the program. A screenshot of every step lands in OUT_FOLDER.
+#   person_test.sh PROGRAM SCREEN_GRAB OUT_FOLDER
+set -euo pipefail
+program=$1
+screen_grab=$2
+out=$3
+
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  # The program first, then its X server.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+shots=0
+shot() {  # shot NAME: the whole screen
+  shots=$((shots + 1))
+  "$screen_grab" "$(printf '%s/%02d-%s.png' "$out" "$shots" "$1")"
+}
+fail() {
+  echo "FAIL: $*"
+  shot failure || true
+  echo "--- the windows shown, and the one with the keyboard ($(xdotool getwindowfocus 2>&1)):"
+  for window in $(xdotool search --onlyvisible --classname '' 2>/dev/null); do
+    echo "$window '$(xdotool getwindowname "$window")' $(xdotool getwindowgeometry "$window" | tr -s '\n ' ' ')"
+  done
+  echo "--- the program's output:"
+  cat "$work/program.log"
+  cp "$work/program.log" "$out/"
+  exit 1
+}
+step() { echo "* $*"; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+export QT_QPA_PLATFORM=xcb
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+# The X keyboard library hands strndup a name that fills its buffer to the last byte, which strict
+# string checks report as an overflow; that check is for our code, not the system's. It holds for
+# the program and for the screen grabber alike.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
+
+# The program makes its SplitFile<N> folders beside itself, so it runs from a copy of its own.
+mkdir "$work/program" "$work/files"
+cp "$program" "$work/program/filesplit"
+small="$work/files/holiday photos 2026.zip"
+long="$work/files/long.bin"
+head -c 2500 /dev/urandom >"$small"
+head -c 40000000 /dev/urandom >"$long"
+
+"$work/program/filesplit" >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+
+alive() { kill -0 "$app" 2>/dev/null; }
+window_named() {  # window_named REGEX: the visible window whose name matches, once it is there
+  local window
+  for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && {
+      echo "$window"
+      return
+    }
+    alive || return 1
+    sleep 0.1
+  done
+  return 1
+}
+new_window() {  # new_window KNOWN...: a visible window of the program's other than those known
+  local window
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --classname '^filesplit$' 2>/dev/null |
+      grep -vxF -f <(printf '%s\n' "$@") | head -n 1) && {
+      echo "$window"
+      return
+    }
+    sleep 0.1
+  done
+  return 1
+}
+gone() {  # gone WINDOW: waits until the window is no longer shown
+  for _ in $(seq 100); do
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+has_keyboard() {  # has_keyboard WINDOW: the keyboard goes to the window within a few seconds
+  for _ in $(seq 30); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+focused() { has_keyboard "$1" || fail "window $1 never had the keyboard"; }
+# With no window manager nobody hands the keyboard back to the main window when a dialog closes,
+# and a click that lands while it has none can go unseen; a person clicks an empty spot of the
+# window first, again if need be.
+activate() {  # activate WINDOW
+  for _ in $(seq 5); do
+    click "$1" 5 5
+    has_keyboard "$1" && return 0
+    echo "  (window $1 did not take the keyboard; clicking it again)"
+  done
+  fail "window $1 never took the keyboard"
+}
+click() {  # click WINDOW X Y [REPEAT]
+  xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click --repeat "${4:-1}" --delay 80 1
+  sleep 0.5
+}
+choose_file() {  # choose_file PATH: through the browse button and the file dialog
+  click "$main" 264 100
+  local dialog warning
+  dialog=$(window_named '^Open the File to split$') || fail "no file dialog"
+  focused "$dialog"
+  sleep 1.5
+  shot file-dialog
+  # A dialog still settling can drop the first keys; a person sees the name refused and types it
+  # again over the old text.
+  for _ in $(seq 3); do
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    sleep 0.3
+    xdotool key Return
+    if gone "$dialog"; then
+      activate "$main"
+      return 0
+    fi
+    warning=$(new_window "$main" "$dialog") || fail "the file dialog stayed open"
+    echo "  (the dialog did not take the name; typing it again)"
+    xdotool key Return
+    gone "$warning" || fail "the dialog's warning stayed open"
+  done
+  fail "the file dialog never took the name"
+}
+pieces_match() {  # pieces_match FOLDER SOURCE COUNT PIECE_SIZE: whole pieces, in order
+  local folder=$1 source=$2 count=$3 size=$4 i name
+  for ((i = 1; i <= count; i++)); do
+    name=$(printf 'SplitFile.%03d' "$i")
+    cmp -s "$folder/$name" <(tail -c +$(((i - 1) * size + 1)) "$source" | head -c "$size") ||
+      fail "$folder/$name is not bytes $(((i - 1) * size)) to $((i * size - 1)) of the source"
+  done
+}
+
+main=$(window_named '^Varnek') || fail "no main window"
+sleep 1
+shot main-window
+
+step "choose the file through the file dialog"
+choose_file "$small"
+shot file-chosen
+
+step "type the size and pick Bytes from the unit list"
+click "$main" 88 116
+xdotool type --delay 50 "1000"
+shot size-typed
+click "$main" 88 154
+list=$(new_window "$main") || fail "the unit list did not open"
+shot unit-list
+click "$list" 40 10
+gone "$list" || fail "the unit list stayed open"
+shot unit-picked
+
+step "split, and wait for the run to complete"
+click "$main" 264 156
+progress=$(window_named '^ Please wait') || fail "no progress window"
+folder="$work/program/SplitFile1"
+for _ in $(seq 100); do [ -e "$folder/JoinFile.bat" ] && break; sleep 0.1; done
+[ -e "$folder/JoinFile.bat" ] || fail "no JoinFile.bat in $folder"
+sleep 1
+shot split-completed
+
+step "check SplitFile1 byte for byte"
+[ "$(ls "$folder" | tr '\n' ' ')" = "JoinFile.bat SplitFile.001 SplitFile.002 SplitFile.003 " ] ||
+  fail "SplitFile1 holds: $(ls "$folder")"
+pieces_match "$folder" "$small" 2 1000
+cmp -s "$folder/SplitFile.003" <(tail -c +2001 "$small") || fail "SplitFile.003 is not the rest"
+cmp -s "$folder/JoinFile.bat" <(printf 'Copy/b SplitFile.001 + SplitFile.002 + SplitFile.003  "holiday photos 2026.zip"\r\nExit\r\n') ||
+  fail "JoinFile.bat holds: $(od -c "$folder/JoinFile.bat")"
+
+step "press &OK: the log closes, the program goes on"
+click "$progress" 228 288
+gone "$progress" || fail "the log stayed open after &OK"
+activate "$main"
+alive || fail "the program ended on &OK"
+shot log-closed
+
+step "open About, double-click the notice, close both"
+click "$main" 384 100
+about=$(window_named '^About Varnek Filesplit$') || fail "no About window"
+sleep 0.5
+shot about
+click "$about" 152 176 2
+disclaimer=$(window_named '^Varnek Filesplit$') || fail "no disclaimer on double-click"
+focused "$disclaimer"
+sleep 0.5
+shot disclaimer
+xdotool key Return
+gone "$disclaimer" || fail "the disclaimer stayed open"
+click "$about" 384 168
+gone "$about" || fail "About stayed open after its &OK"
+activate "$main"
+alive || fail "the program ended with About"
+shot about-closed
+
+step "start a long split and press &Cancel in the middle of it"
+choose_file "$long"
+click "$main" 264 156
+progress=$(window_named '^ Please wait') || fail "no progress window for the long split"
+folder="$work/program/SplitFile2"
+for _ in $(seq 300); do
+  [ "$(ls "$folder" 2>/dev/null | wc -l)" -ge 50 ] && break
+  sleep 0.1
+done
+shot long-split-running
+click "$progress" 228 288
+for _ in $(seq 300); do alive || break; sleep 0.1; done
+alive && fail "the program still runs after &Cancel"
+status=0
+wait "$app" || status=$?
+shot program-ended
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+step "check the cancelled run: whole pieces so far, no batch file"
+[ -e "$folder/JoinFile.bat" ] && fail "a cancelled run wrote JoinFile.bat"
+count=$(ls "$folder" | wc -l)
+[ "$count" -ge 50 ] || fail "only $count pieces before &Cancel"
+[ "$count" -lt 40000 ] || fail "the run was not cancelled: all $count pieces are there"
+names=$(seq -f 'SplitFile.%03g' 1 "$count")
+(cd "$folder" && for name in $names; do [ -f "$name" ] || exit 1; done) ||
+  fail "the pieces are not numbered 1 to $count"
+# Every piece is whole: each holds 1000 bytes, and in order they are the source's beginning.
+[ -z "$(find "$folder" -type f ! -size 1000c)" ] || fail "a piece is not 1000 bytes"
+cmp -s <(cd "$folder" && cat $names) <(head -c $((count * 1000)) "$long") ||
+  fail "the pieces are not the source's first $((count * 1000)) bytes"
+if grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error' "$work/program.log"; then
+  fail "the sanitizers reported a fault"
+fi
+echo "passed: $count pieces were whole when the long split was cancelled; $shots screenshots in $out"
