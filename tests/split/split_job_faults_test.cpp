@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/files.h"
 #include "split/join_batch.h"
 #include "tests/split/split_job_fixture.h"
 #include "tests/support/same_bytes.h"
@@ -50,6 +51,8 @@ class FileSizeLimit {
 
 constexpr std::size_t kPiece = 100 * 1024;               // the size text "100" in KB
 constexpr std::size_t kSourceLength = 4 * kPiece + 100;  // four full pieces and a short one
+// Pieces this long are copied in more than one block, with a yield in between.
+constexpr std::size_t kLongPiece = platform::kCopyBlockSize + 1024 * 1024;
 // Room for two pieces and a half: less than the source needs.
 constexpr std::size_t kSmallRoom = 256 * 1024;
 
@@ -73,10 +76,13 @@ void NoStrike(FaultRun&) {}
 
 struct FaultCase {
   const char* name;
+  std::size_t piece = kPiece;  // a whole number of KB
+  std::size_t sourceLength = kSourceLength;
   // Sets the fault up before the run; returns why it cannot be set up here, or "".
   std::function<std::string(FaultRun&)> prepare = NoPreparation;
-  // The fault strikes in the first yield after the status line that starts with this.
+  // The fault strikes in the given yield after the status line that starts with this.
   const char* strikeAfter = "";
+  int strikeInYield = 1;
   std::function<void(FaultRun&)> strike = NoStrike;
   int folderNumber = 1;  // the SplitFile<N> the run makes or tries to make
   int linesBeforeError;  // how many lines of a normal run come before the error entry
@@ -104,12 +110,14 @@ class FaultRun : public test_support::SplitJobTest, public testing::WithParamInt
 
   // The log of a run that nothing disturbs.
   std::vector<std::string> UndisturbedLog() const {
+    const auto& c = GetParam();
     std::vector<std::string> log = {"Creating Destination folder for Split files . . .",
                                     Expand("{dst}/  created"), "Determining Split file size . . ."};
-    for (int piece = 1; piece <= 4; ++piece) {
-      log.push_back("Split file " + split::PieceNumberText(piece) + "  created  102400 Bytes");
+    for (std::size_t offset = 0, number = 1; offset < c.sourceLength; offset += c.piece, ++number) {
+      log.push_back("Split file " + split::PieceNumberText(static_cast<int>(number)) +
+                    "  created  " + std::to_string(std::min(c.piece, c.sourceLength - offset)) +
+                    " Bytes");
     }
-    log.push_back("Split file 005  created  100 Bytes");
     log.push_back("Creating Batch to join splitted files");
     log.push_back("Split process completed successfully");
     return log;
@@ -139,17 +147,18 @@ std::vector<std::string> Entries(const std::string& folder) {
 
 TEST_P(FaultRun, LosesNothingLogsTheErrorAndWritesNoBatch) {
   const auto& c = GetParam();
-  const std::string source = PatternBytes(kSourceLength);
-  const auto request = RequestFor(source, "100", 1);
+  const std::string source = PatternBytes(c.sourceLength);
+  const auto request = RequestFor(source, std::to_string(c.piece / 1024), 1);
   if (const std::string missing = c.prepare(*this); !missing.empty()) GTEST_SKIP() << missing;
   const auto plainFilesBefore = PlainFiles();
 
   // The source as the fault leaves it; only a fault of its own may change it.
   std::optional<std::string> sourceAfterFault = source;
   bool struck = false;
+  int yieldsAfterTheLine = 0;
   host_.onYield = [&] {
     if (struck || *c.strikeAfter == '\0' || host_.status.empty() ||
-        !host_.status.back().starts_with(c.strikeAfter)) {
+        !host_.status.back().starts_with(c.strikeAfter) || ++yieldsAfterTheLine < c.strikeInYield) {
       return;
     }
     struck = true;
@@ -196,13 +205,15 @@ TEST_P(FaultRun, LosesNothingLogsTheErrorAndWritesNoBatch) {
     return;
   }
   // Every piece the log reports is whole; after them stands only what the fault left.
-  const int logged = std::min(c.linesBeforeError - 3, 5);
+  const auto logged = static_cast<int>(
+      std::count_if(undisturbed.begin(), undisturbed.begin() + c.linesBeforeError,
+                    [](const std::string& line) { return line.starts_with("Split file "); }));
   std::vector<std::string> expected;
   for (int piece = 1; piece <= logged; ++piece) {
     const std::string name = split::PieceName(piece);
     expected.push_back(name);
     EXPECT_TRUE(SameBytes(ReadFile(folder + "/" + name),
-                          std::string_view(source).substr((piece - 1) * kPiece, kPiece)))
+                          std::string_view(source).substr((piece - 1) * c.piece, c.piece)))
         << name;
   }
   const std::string next = folder + "/" + split::PieceName(logged + 1);
@@ -211,11 +222,11 @@ TEST_P(FaultRun, LosesNothingLogsTheErrorAndWritesNoBatch) {
     case Leftover::Kind::PartOfThePiece: {
       expected.push_back(split::PieceName(logged + 1));
       const std::string part = ReadFile(next);
-      EXPECT_LT(part.size(), kPiece);
+      EXPECT_LT(part.size(), c.piece);
       if (c.leftover.bytes >= 0) {
         EXPECT_EQ(part.size(), static_cast<std::size_t>(c.leftover.bytes));
       }
-      EXPECT_TRUE(SameBytes(part, std::string_view(source).substr(logged * kPiece, part.size())))
+      EXPECT_TRUE(SameBytes(part, std::string_view(source).substr(logged * c.piece, part.size())))
           << "a part holds the start of its piece";
       break;
     }
@@ -256,6 +267,7 @@ std::string ProgramFolderWithLittleRoom(FaultRun& t) {
   return t.room.Mount(t.programFolder(), kSmallRoom);
 }
 
+// Room for every piece, so that the disk fills up only when a fault fills it.
 std::string ProgramFolderWithRoomForThePieces(FaultRun& t) {
   return t.room.Mount(t.programFolder(), 4 * kSmallRoom);
 }
@@ -303,6 +315,21 @@ INSTANTIATE_TEST_SUITE_P(
             .linesBeforeError = 4,
             .number = 62,
             .descriptions = {"Input past end of file (reading '{src}': the file became shorter)"}},
+        // Nothing is padded: the piece being copied keeps what the source still had.
+        FaultCase{.name = "SourceShrunkInsideALongPiece",
+                  .piece = kLongPiece,
+                  .sourceLength = 2 * kLongPiece,
+                  .strikeAfter = "Determining",
+                  .strikeInYield = 2,
+                  .strike =
+                      [](FaultRun& t) {
+                        ::truncate(t.sourcePath().c_str(), platform::kCopyBlockSize + 1000);
+                      },
+                  .linesBeforeError = 3,
+                  .number = 62,
+                  .descriptions = {"Input past end of file (reading '{src}': the file ended "
+                                   "early)"},
+                  .leftover = PartOfThePiece(platform::kCopyBlockSize + 1000)},
         FaultCase{.name = "WriteFailsMidPiece",
                   .strikeAfter = "Split file 001",
                   .strike = [](FaultRun& t) { t.limit.Lower(100); },
