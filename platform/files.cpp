@@ -41,6 +41,8 @@ void CreateFolder(const std::string& path) {
   }
 }
 
+void RemoveFile(const std::string& path) noexcept { ::unlink(path.c_str()); }
+
 File File::OpenForReading(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) throw SystemError(errno, "opening", path);

@@ -20,6 +20,10 @@ bool FolderExists(const std::string& path);
 // Creates one folder; its parent must exist.
 void CreateFolder(const std::string& path);
 
+// Removes a file that this program made and that a failure left unusable. A failure to remove it
+// is not raised: the failure that led here is the one to report.
+void RemoveFile(const std::string& path) noexcept;
+
 // An open file descriptor, closed when the object goes away.
 class File {
  public:

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/code_page_936.h"
+#include "platform/error.h"
 #include "platform/files.h"
 
 namespace split {
@@ -75,9 +76,18 @@ std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTit
 }
 
 void WriteJoinBatch(const std::string& folder, std::string_view joinCommand) {
-  auto batch = platform::File::CreateNew(folder + "/" + kJoinBatchName);
-  batch.Write(std::string(joinCommand) + std::string(kLineEnd));
-  batch.Close();
+  const std::string path = folder + "/" + kJoinBatchName;
+  auto batch = platform::File::CreateNew(path);
+  try {
+    batch.Write(std::string(joinCommand) + std::string(kLineEnd));
+    batch.Close();
+  } catch (const platform::Error&) {
+    // A batch file cut off in its piece list would join only some pieces, or with no output name
+    // copy them onto the first one; the run is aborted, so it leaves no batch file at all. The
+    // file is surely ours: CreateNew never opens one that was there.
+    platform::RemoveFile(path);
+    throw;
+  }
 }
 
 namespace {

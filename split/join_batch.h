@@ -25,7 +25,8 @@ std::string BatchTitle(std::string_view sourceTitle);
 // without the line end that writing the file adds.
 std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle);
 
-// Creates `folder`/JoinFile.bat holding the command and its closing CR LF.
+// Creates `folder`/JoinFile.bat holding the command and its closing CR LF. When the file cannot be
+// written whole it is removed again before the error is raised.
 void WriteJoinBatch(const std::string& folder, std::string_view joinCommand);
 
 // What a join batch file of this program asks for: the pieces in order and the output name

@@ -124,7 +124,8 @@ std::string SplitJob::CreateDestinationFolder(const std::string& applicationFold
 }
 
 // Everything after the checks; every failure in here is raised to Run's one handler, and the
-// files close as the stack unwinds. Nothing written is removed.
+// files close as the stack unwinds. No piece is removed, not even one cut off by the failure;
+// only a join batch file that could not be written whole is taken away again.
 void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNumber) {
   host_.ShowProgress();
   host_.AppendStatus("Creating Destination folder for Split files . . .");

@@ -1,17 +1,28 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 
+#include "platform/files.h"
+#include "split/join_batch.h"
 #include "tests/split/split_job_fixture.h"
+#include "tests/support/same_bytes.h"
+#include "tests/support/small_file_system.h"
 
 namespace {
 
 using test_support::Exists;
 using test_support::PatternBytes;
 using test_support::ReadFile;
+using test_support::SameBytes;
 using test_support::SplitJobTest;
 
 // Keeps a lower file size limit in force until the end of the test, with SIGXFSZ ignored so that
@@ -38,79 +49,330 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = SIG_DFL;
 };
 
-struct FaultCase {
-  const char* name;
-  // What happens to the files during the yield after the first piece.
-  std::function<void(const test_support::SplitJobTest&, FileSizeLimit&)> fault;
-  // The description of the error entry; "{src}" and "{dst}" stand for the source and the folder.
-  int number;
-  const char* description;
-  // How much of the second piece is on disk after the fault, or -1 for none at all.
-  long secondPieceBytes;
+constexpr std::size_t kPiece = 100 * 1024;               // the size text "100" in KB
+constexpr std::size_t kSourceLength = 4 * kPiece + 100;  // four full pieces and a short one
+// Pieces this long are copied in more than one block, with a yield in between.
+constexpr std::size_t kLongPiece = platform::kCopyBlockSize + 1024 * 1024;
+// Room for two pieces and a half: less than the source needs.
+constexpr std::size_t kSmallRoom = 256 * 1024;
+
+class FaultRun;
+
+// What stands in the place of the first piece the run did not log.
+struct Leftover {
+  enum class Kind { Nothing, PartOfThePiece, SomeoneElsesFile };
+  Kind kind = Kind::Nothing;
+  long bytes = -1;           // a part's exact length; -1 for any length short of the piece
+  const char* content = "";  // the other file's bytes
 };
 
-class FaultMidRun : public test_support::SplitJobTest,
-                    public testing::WithParamInterface<FaultCase> {
- protected:
+Leftover PartOfThePiece(long bytes = -1) { return {Leftover::Kind::PartOfThePiece, bytes}; }
+Leftover SomeoneElsesFile(const char* content) {
+  return {Leftover::Kind::SomeoneElsesFile, -1, content};
+}
+
+std::string NoPreparation(FaultRun&) { return ""; }
+void NoStrike(FaultRun&) {}
+
+struct FaultCase {
+  const char* name;
+  std::size_t piece = kPiece;  // a whole number of KB
+  std::size_t sourceLength = kSourceLength;
+  // Sets the fault up before the run; returns why it cannot be set up here, or "".
+  std::function<std::string(FaultRun&)> prepare = NoPreparation;
+  // The fault strikes in the given yield after the status line that starts with this.
+  const char* strikeAfter = "";
+  int strikeInYield = 1;
+  std::function<void(FaultRun&)> strike = NoStrike;
+  int folderNumber = 1;  // the SplitFile<N> the run makes or tries to make
+  int linesBeforeError;  // how many lines of a normal run come before the error entry
+  int number;
+  // The error description; "{src}" and "{dst}" stand for the source and the folder. Where the
+  // kernel may copy in-kernel or fall back to plain writes, either of two descriptions is right.
+  std::vector<std::string> descriptions;
+  Leftover leftover = {};
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class FaultRun : public test_support::SplitJobTest, public testing::WithParamInterface<FaultCase> {
+ public:
   std::string Expand(std::string text) const {
+    const std::string folder = destination(GetParam().folderNumber);
     for (const auto& [key, value] :
-         {std::pair<std::string, std::string>{"{src}", sourcePath()}, {"{dst}", destination()}}) {
+         {std::pair<std::string, std::string>{"{src}", sourcePath()}, {"{dst}", folder}}) {
       for (auto at = text.find(key); at != std::string::npos; at = text.find(key)) {
         text.replace(at, key.size(), value);
       }
     }
     return text;
   }
+
+  // The log of a run that nothing disturbs.
+  std::vector<std::string> UndisturbedLog() const {
+    const auto& c = GetParam();
+    std::vector<std::string> log = {"Creating Destination folder for Split files . . .",
+                                    Expand("{dst}/  created"), "Determining Split file size . . ."};
+    for (std::size_t offset = 0, number = 1; offset < c.sourceLength; offset += c.piece, ++number) {
+      log.push_back("Split file " + split::PieceNumberText(static_cast<int>(number)) +
+                    "  created  " + std::to_string(std::min(c.piece, c.sourceLength - offset)) +
+                    " Bytes");
+    }
+    log.push_back("Creating Batch to join splitted files");
+    log.push_back("Split process completed successfully");
+    return log;
+  }
+
+  // The plain files of the program folder, by name.
+  std::map<std::string, std::string> PlainFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(programFolder())) {
+      if (entry.is_regular_file()) files[entry.path().filename()] = ReadFile(entry.path());
+    }
+    return files;
+  }
+
+  FileSizeLimit limit;
+  test_support::SmallFileSystem room;
 };
 
-TEST_P(FaultMidRun, KeepsThePiecesSoFarLogsTheErrorAndWritesNoBatch) {
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_P(FaultRun, LosesNothingLogsTheErrorAndWritesNoBatch) {
   const auto& c = GetParam();
-  const std::string source = PatternBytes(3000);
-  const auto request = RequestFor(source, "1", 1);
-  FileSizeLimit limit;
+  const std::string source = PatternBytes(c.sourceLength);
+  const auto request = RequestFor(source, std::to_string(c.piece / 1024), 1);
+  if (const std::string missing = c.prepare(*this); !missing.empty()) GTEST_SKIP() << missing;
+  const auto plainFilesBefore = PlainFiles();
+
+  // The source as the fault leaves it; only a fault of its own may change it.
+  std::optional<std::string> sourceAfterFault = source;
+  bool struck = false;
+  int yieldsAfterTheLine = 0;
   host_.onYield = [&] {
-    if (host_.status.size() == 4) c.fault(*this, limit);  // just after "Split file 001"
+    if (struck || *c.strikeAfter == '\0' || host_.status.empty() ||
+        !host_.status.back().starts_with(c.strikeAfter) || ++yieldsAfterTheLine < c.strikeInYield) {
+      return;
+    }
+    struck = true;
+    EXPECT_TRUE(SameBytes(ReadFile(sourcePath()), source)) << "the source before the fault";
+    c.strike(*this);
+    sourceAfterFault.reset();
+    if (Exists(sourcePath())) sourceAfterFault = ReadFile(sourcePath());
   };
 
   EXPECT_EQ(job_.Run(request), split::SplitOutcome::Aborted);
   limit.Restore();
+  EXPECT_EQ(struck, *c.strikeAfter != '\0');
 
+  // The log: a normal run's first lines, the one error entry, "Split Aborted" last.
+  const auto undisturbed = UndisturbedLog();
   ASSERT_GE(host_.status.size(), 2u);
-  EXPECT_EQ(host_.status.back(), "Split Aborted");
-  EXPECT_EQ(host_.status.end()[-2], "Error: " + std::to_string(c.number) + "\r\n" +
-                                        Expand(c.description) + " at Filesplit");
-  EXPECT_EQ(host_.status.end()[-3], "Split file 001  created  1024 Bytes");
-  EXPECT_EQ(ReadFile(piecePath("SplitFile.001")), source.substr(0, 1024));
-  // A piece being written when the fault came may stay partly written; a file that was there
-  // already is never touched.
-  if (c.secondPieceBytes >= 0) {
-    EXPECT_EQ(ReadFile(piecePath("SplitFile.002")).size(),
-              static_cast<std::size_t>(c.secondPieceBytes));
-  } else {
-    EXPECT_FALSE(Exists(piecePath("SplitFile.002")));
+  EXPECT_EQ(
+      std::vector<std::string>(host_.status.begin(), host_.status.end() - 2),
+      std::vector<std::string>(undisturbed.begin(), undisturbed.begin() + c.linesBeforeError));
+  std::vector<std::string> entries;
+  for (const auto& description : c.descriptions) {
+    entries.push_back("Error: " + std::to_string(c.number) + "\r\n" + Expand(description) +
+                      " at Filesplit");
   }
-  EXPECT_FALSE(Exists(piecePath("SplitFile.003")));
-  EXPECT_FALSE(Exists(piecePath("JoinFile.bat")));
+  EXPECT_THAT(host_.status.end()[-2], testing::AnyOfArray(entries));
+  EXPECT_EQ(host_.status.back(), "Split Aborted");
+
+  // The source and every file that was there before are untouched.
+  if (sourceAfterFault) {
+    EXPECT_TRUE(SameBytes(ReadFile(sourcePath()), *sourceAfterFault)) << "the source";
+  } else {
+    EXPECT_FALSE(Exists(sourcePath()));
+  }
+  for (const auto& [name, bytes] : plainFilesBefore) {
+    EXPECT_TRUE(Exists(programFolder() + "/" + name) &&
+                SameBytes(ReadFile(programFolder() + "/" + name), bytes))
+        << name;
+  }
+
+  const std::string folder = destination(c.folderNumber);
+  if (c.linesBeforeError < 2) {
+    EXPECT_FALSE(std::filesystem::is_directory(folder)) << "no folder is made";
+    EXPECT_FALSE(Exists(destination(c.folderNumber + 1))) << "and none is tried after it";
+    return;
+  }
+  // Every piece the log reports is whole; after them stands only what the fault left.
+  const auto logged = static_cast<int>(
+      std::count_if(undisturbed.begin(), undisturbed.begin() + c.linesBeforeError,
+                    [](const std::string& line) { return line.starts_with("Split file "); }));
+  std::vector<std::string> expected;
+  for (int piece = 1; piece <= logged; ++piece) {
+    const std::string name = split::PieceName(piece);
+    expected.push_back(name);
+    EXPECT_TRUE(SameBytes(ReadFile(folder + "/" + name),
+                          std::string_view(source).substr((piece - 1) * c.piece, c.piece)))
+        << name;
+  }
+  const std::string next = folder + "/" + split::PieceName(logged + 1);
+  switch (c.leftover.kind) {
+    case Leftover::Kind::Nothing: break;
+    case Leftover::Kind::PartOfThePiece: {
+      expected.push_back(split::PieceName(logged + 1));
+      const std::string part = ReadFile(next);
+      EXPECT_LT(part.size(), c.piece);
+      if (c.leftover.bytes >= 0) {
+        EXPECT_EQ(part.size(), static_cast<std::size_t>(c.leftover.bytes));
+      }
+      EXPECT_TRUE(SameBytes(part, std::string_view(source).substr(logged * c.piece, part.size())))
+          << "a part holds the start of its piece";
+      break;
+    }
+    case Leftover::Kind::SomeoneElsesFile:
+      expected.push_back(split::PieceName(logged + 1));
+      EXPECT_EQ(ReadFile(next), c.leftover.content);
+      break;
+  }
+  EXPECT_EQ(Entries(folder), expected) << "no piece beyond these and no " << split::kJoinBatchName;
 }
 
+std::string PlainFileWhereTheFolderGoes(FaultRun& t) {
+  test_support::WriteFile(t.destination(1), "mine");
+  return "";
+}
+
+// The search passes over folders only, so the file in the way is the one after them.
+std::string PlainFileAfterAFolder(FaultRun& t) {
+  ::mkdir(t.destination(1).c_str(), 0755);
+  test_support::WriteFile(t.destination(2), "mine");
+  return "";
+}
+
+std::string ProgramFolderNotWritable(FaultRun& t) {
+  if (::geteuid() == 0) {
+    return "running as root (as CI does), which may write into any folder; the read-only file "
+           "system case makes the folder creation fail there";
+  }
+  ::chmod(t.programFolder().c_str(), 0555);
+  return "";
+}
+
+std::string ProgramFolderOnAReadOnlyFileSystem(FaultRun& t) {
+  return t.room.Mount(t.programFolder(), kSmallRoom, /*readOnly=*/true);
+}
+
+std::string ProgramFolderWithLittleRoom(FaultRun& t) {
+  return t.room.Mount(t.programFolder(), kSmallRoom);
+}
+
+// Room for every piece, so that the disk fills up only when a fault fills it.
+std::string ProgramFolderWithRoomForThePieces(FaultRun& t) {
+  return t.room.Mount(t.programFolder(), 4 * kSmallRoom);
+}
+
+void FillTheRoom(FaultRun& t) { ASSERT_TRUE(test_support::FillUp(t.programFolder())); }
+
 INSTANTIATE_TEST_SUITE_P(
-    Faults, FaultMidRun,
+    Faults, FaultRun,
     testing::Values(
-        FaultCase{"SourceRemoved", [](const auto& t, auto&) { ::unlink(t.sourcePath().c_str()); },
-                  53, "File not found (reading '{src}': the file was removed)", -1},
-        FaultCase{"SourceShrunk",
-                  [](const auto& t, auto&) { ::truncate(t.sourcePath().c_str(), 1500); }, 62,
-                  "Input past end of file (reading '{src}': the file became shorter)", -1},
-        FaultCase{"WriteFailsMidPiece", [](const auto&, auto& limit) { limit.Lower(100); }, 75,
-                  "Path/File access error (copying '{src}' to '{dst}/SplitFile.002': File too "
-                  "large)",
-                  100},
-        FaultCase{"PieceNameTaken",
-                  [](const auto& t, auto&) {
-                    test_support::WriteFile(t.piecePath("SplitFile.002"), "someone else's");
-                  },
-                  58, "File already exists (creating '{dst}/SplitFile.002': File exists)",
-                  static_cast<long>(std::string_view("someone else's").size())}),
+        FaultCase{
+            .name = "PlainFileWhereTheFolderGoes",
+            .prepare = PlainFileWhereTheFolderGoes,
+            .linesBeforeError = 1,
+            .number = 75,
+            .descriptions = {"Path/File access error (creating folder '{dst}': File exists)"}},
+        FaultCase{
+            .name = "PlainFileAfterAFolder",
+            .prepare = PlainFileAfterAFolder,
+            .folderNumber = 2,
+            .linesBeforeError = 1,
+            .number = 75,
+            .descriptions = {"Path/File access error (creating folder '{dst}': File exists)"}},
+        FaultCase{
+            .name = "ProgramFolderNotWritable",
+            .prepare = ProgramFolderNotWritable,
+            .linesBeforeError = 1,
+            .number = 70,
+            .descriptions = {"Permission denied (creating folder '{dst}': Permission denied)"}},
+        FaultCase{
+            .name = "ProgramFolderOnAReadOnlyFileSystem",
+            .prepare = ProgramFolderOnAReadOnlyFileSystem,
+            .linesBeforeError = 1,
+            .number = 70,
+            .descriptions = {"Permission denied (creating folder '{dst}': Read-only file system)"}},
+        FaultCase{.name = "SourceRemoved",
+                  .strikeAfter = "Split file 001",
+                  .strike = [](FaultRun& t) { ::unlink(t.sourcePath().c_str()); },
+                  .linesBeforeError = 4,
+                  .number = 53,
+                  .descriptions = {"File not found (reading '{src}': the file was removed)"}},
+        FaultCase{
+            .name = "SourceShrunk",
+            .strikeAfter = "Split file 001",
+            .strike = [](FaultRun& t) { ::truncate(t.sourcePath().c_str(), kPiece + kPiece / 2); },
+            .linesBeforeError = 4,
+            .number = 62,
+            .descriptions = {"Input past end of file (reading '{src}': the file became shorter)"}},
+        // Nothing is padded: the piece being copied keeps what the source still had.
+        FaultCase{.name = "SourceShrunkInsideALongPiece",
+                  .piece = kLongPiece,
+                  .sourceLength = 2 * kLongPiece,
+                  .strikeAfter = "Determining",
+                  .strikeInYield = 2,
+                  .strike =
+                      [](FaultRun& t) {
+                        ::truncate(t.sourcePath().c_str(), platform::kCopyBlockSize + 1000);
+                      },
+                  .linesBeforeError = 3,
+                  .number = 62,
+                  .descriptions = {"Input past end of file (reading '{src}': the file ended "
+                                   "early)"},
+                  .leftover = PartOfThePiece(platform::kCopyBlockSize + 1000)},
+        FaultCase{.name = "WriteFailsMidPiece",
+                  .strikeAfter = "Split file 001",
+                  .strike = [](FaultRun& t) { t.limit.Lower(100); },
+                  .linesBeforeError = 4,
+                  .number = 75,
+                  .descriptions = {"Path/File access error (copying '{src}' to "
+                                   "'{dst}/SplitFile.002': File too large)"},
+                  .leftover = PartOfThePiece(100)},
+        FaultCase{
+            .name = "DiskFullMidPiece",
+            .prepare = ProgramFolderWithLittleRoom,
+            .linesBeforeError = 5,
+            .number = 61,
+            .descriptions = {"Disk full (copying '{src}' to '{dst}/SplitFile.003': No space left "
+                             "on device)",
+                             "Disk full (writing '{dst}/SplitFile.003': No space left on device)"},
+            .leftover = PartOfThePiece()},
+        FaultCase{.name = "PieceNameTaken",
+                  .strikeAfter = "Split file 001",
+                  .strike =
+                      [](FaultRun& t) {
+                        test_support::WriteFile(t.piecePath("SplitFile.002"), "someone else's");
+                      },
+                  .linesBeforeError = 4,
+                  .number = 58,
+                  .descriptions = {"File already exists (creating '{dst}/SplitFile.002': File "
+                                   "exists)"},
+                  .leftover = SomeoneElsesFile("someone else's")},
+        FaultCase{.name = "BatchWriteFails",
+                  .strikeAfter = "Creating Batch",
+                  .strike = [](FaultRun& t) { t.limit.Lower(10); },
+                  .linesBeforeError = 9,
+                  .number = 75,
+                  .descriptions = {"Path/File access error (writing '{dst}/JoinFile.bat': File "
+                                   "too large)"}},
+        FaultCase{
+            .name = "DiskFullAtTheBatch",
+            .prepare = ProgramFolderWithRoomForThePieces,
+            .strikeAfter = "Creating Batch",
+            .strike = FillTheRoom,
+            .linesBeforeError = 9,
+            .number = 61,
+            .descriptions = {"Disk full (writing '{dst}/JoinFile.bat': No space left on device)"}}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST_F(SplitJobTest, AClickOnSplitDuringARunDoesNothing) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace test_support {
+
+// A tmpfs of a few pages mounted on a folder, so that a test can run out of room or of write
+// access on a real file system. It is unmounted when the object goes away, however the test ends.
+class SmallFileSystem {
+ public:
+  SmallFileSystem() = default;
+  ~SmallFileSystem();
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+  // Mounts `bytes` of room on the existing `folder`. Returns "" when it is mounted, or why it
+  // cannot be: mounting needs root and a system that lets this process mount.
+  std::string Mount(const std::string& folder, std::size_t bytes, bool readOnly = false);
+
+ private:
+  std::string mountedOn_;
+};
+
+// Writes a file into `folder` until the file system has no room left; false when the file
+// system never said so.
+bool FillUp(const std::string& folder);
+
+}  // namespace test_support
