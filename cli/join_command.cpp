@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/join_plan.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "split/join_batch.h"
@@ -16,16 +17,6 @@ namespace {
 
 // A join batch file lists every piece on one line; this holds millions of them.
 constexpr std::uint64_t kLargestJoinBatch = 64u << 20;
-
-// Why a title cannot name the output file inside the folder, or "" when it can.
-std::string TitleProblem(const std::string& title) {
-  if (title.empty()) return "the join file names no output file";
-  if (title == "." || title == "..") return "the output name \"" + title + "\" is not a file name";
-  if (title.find_first_of("/\\") != std::string::npos) {
-    return "the output name \"" + title + "\" holds a path separator";
-  }
-  return "";
-}
 
 void CopyPieces(const std::string& folder, const split::JoinPlan& plan, platform::File& output) {
   for (const auto& name : plan.pieceNames) {
@@ -50,21 +41,16 @@ int RunJoinCommand(int argc, char** argv) {
   const std::string folder = argv[optind];
   const std::string batchPath = folder + "/" + split::kJoinBatchName;
 
-  split::JoinPlan plan;
+  std::string batchBytes;
   try {
-    plan = split::ReadJoinBatch(platform::ReadWholeFile(batchPath, kLargestJoinBatch));
+    batchBytes = platform::ReadWholeFile(batchPath, kLargestJoinBatch);
   } catch (const platform::Error& error) {
     return ExitWith(kExitRefused, error.description());
-  } catch (const split::NotAJoinBatch& error) {
-    return ExitWith(kExitRefused,
-                    batchPath + " is not a join file of this program: " + error.what());
   }
-  if (outputPath.empty()) {
-    if (const auto problem = TitleProblem(plan.title); !problem.empty()) {
-      return ExitWith(kExitRefused, problem);
-    }
-    outputPath = folder + "/" + plan.title;
-  }
+  const JoinPlanReading reading = ReadJoinPlan(batchBytes, batchPath, !outputPath.empty());
+  if (!reading.plan) return ExitWith(kExitRefused, reading.refusal);
+  const split::JoinPlan& plan = *reading.plan;
+  if (outputPath.empty()) outputPath = folder + "/" + plan.title;
   for (const auto& name : plan.pieceNames) {
     if (!platform::IsOrdinaryFile(folder + "/" + name)) {
       return ExitWith(kExitRefused, "the piece " + folder + "/" + name + " is missing");

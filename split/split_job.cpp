@@ -63,8 +63,11 @@ double UnitMultiplier(int unitIndex) {
 }
 
 std::uint64_t PieceSizeInBytes(double typedNumber, int unitIndex) {
+  const double multiplier = UnitMultiplier(unitIndex);
+  // No unit is no bytes, even for a number too large for a double: infinity times 0 is NaN.
+  if (multiplier == 0) return 0;
   // nearbyint rounds in the default mode, halves to the even neighbour.
-  const double bytes = std::nearbyint(typedNumber * UnitMultiplier(unitIndex));
+  const double bytes = std::nearbyint(typedNumber * multiplier);
   constexpr double kLargest = static_cast<double>(std::numeric_limits<std::uint64_t>::max());
   if (!(bytes < kLargest)) return std::numeric_limits<std::uint64_t>::max();
   return bytes > 0 ? static_cast<std::uint64_t>(bytes) : 0;

@@ -93,6 +93,19 @@ TEST_F(CliTest, JoinRefusesWhatThisProgramDidNotWrite) {
   EXPECT_EQ(Cli({"join"}).exitCode, 2);
 }
 
+TEST_F(CliTest, JoinRefusesATitleHoldingANul) {
+  // The system would end the name at the NUL and make "a" in place of the file the title names.
+  const std::string folder = at("nul");
+  ::mkdir(folder.c_str(), 0755);
+  using namespace std::string_literals;
+  WriteFile(folder + "/JoinFile.bat", "Copy/b SplitFile.001  \"a\0b\"\r\nExit\r\n"s);
+  WriteFile(folder + "/SplitFile.001", "x");
+  const auto result = Cli({"join", "nul"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("holds a NUL byte"), std::string::npos) << result.err;
+  EXPECT_FALSE(Exists(folder + "/a"));
+}
+
 TEST_F(CliTest, JoinWithAnOutputNeedsNoUsableTitle) {
   const std::string folder = at("pieces");
   ::mkdir(folder.c_str(), 0755);

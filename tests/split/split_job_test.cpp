@@ -118,6 +118,16 @@ TEST(PieceSizeInBytes, RoundsHalvesToEvenAndSaturates) {
   EXPECT_EQ(split::PieceSizeInBytes(std::numeric_limits<double>::infinity(), 1), UINT64_MAX);
 }
 
+TEST(PieceSizeInBytes, NoUnitGivesNoBytesEvenForANumberPastTheLargestDouble) {
+  // "1e999" reads as infinity, and infinity times the missing unit's 0 is not a number.
+  for (const double typed :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 1e308}) {
+    for (const int unit : {-1, 3}) {
+      EXPECT_EQ(split::PieceSizeInBytes(typed, unit), 0u) << typed << " with unit " << unit;
+    }
+  }
+}
+
 struct RefusalCase {
   const char* name;
   const char* sizeText;
