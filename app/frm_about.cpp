@@ -44,6 +44,17 @@ frmAbout::frmAbout(QWidget* owner)
   Form_Load();
 }
 
+void frmAbout::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Qt places a dialog as if its owner had a frame of at least 10 x 40 pixels. Where windows have
+  // no frames at all (an X server with no window manager) that puts it off the centre, so it is
+  // centred here on what is really there.
+  const QWidget* owner = parentWidget();
+  if (owner != nullptr && owner->frameGeometry() == owner->geometry()) {
+    platform::CentreWindow(*this, owner);
+  }
+}
+
 QGroupBox& frmAbout::Frame1() const { return controls_.Get<QGroupBox>(QStringLiteral("Frame1")); }
 QLabel& frmAbout::lblAppNameVer() const {
   return controls_.Get<QLabel>(QStringLiteral("lblAppNameVer"));

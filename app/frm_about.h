@@ -38,6 +38,7 @@ class frmAbout : public QDialog {
  protected:
   // The labels' mouse buttons arrive here.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Form_Load();

@@ -146,6 +146,15 @@ choose_file() {  # choose_file PATH: through the browse button and the file dial
   done
   fail "the file dialog never took the name"
 }
+centred_on() {  # centred_on WINDOW OWNER: where a person sees it, to a pixel
+  local X Y WIDTH HEIGHT SCREEN WINDOW x y
+  eval "$(xdotool getwindowgeometry --shell "$2")"
+  x=$((2 * X + WIDTH)) y=$((2 * Y + HEIGHT))
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  x=$((x - 2 * X - WIDTH)) y=$((y - 2 * Y - HEIGHT))
+  [ "${x#-}" -le 2 ] && [ "${y#-}" -le 2 ] ||
+    fail "window $1 is $((x / 2)),$((y / 2)) pixels off the centre of window $2"
+}
 pieces_match() {  # pieces_match FOLDER SOURCE COUNT PIECE_SIZE: whole pieces, in order
   local folder=$1 source=$2 count=$3 size=$4 i name
   for ((i = 1; i <= count; i++)); do
@@ -177,6 +186,7 @@ shot unit-picked
 step "split, and wait for the run to complete"
 click "$main" 264 156
 progress=$(window_named '^ Please wait') || fail "no progress window"
+centred_on "$progress" "$main"
 folder="$work/program/SplitFile1"
 for _ in $(seq 100); do [ -e "$folder/JoinFile.bat" ] && break; sleep 0.1; done
 [ -e "$folder/JoinFile.bat" ] || fail "no JoinFile.bat in $folder"
@@ -202,6 +212,7 @@ step "open About, double-click the notice, close both"
 click "$main" 384 100
 about=$(window_named '^About Varnek Filesplit$') || fail "no About window"
 sleep 0.5
+centred_on "$about" "$main"
 shot about
 click "$about" 152 176 2
 disclaimer=$(window_named '^Varnek Filesplit$') || fail "no disclaimer on double-click"
