@@ -130,7 +130,11 @@ void StyledButton::UserControl_GotFocus() {
 
 void StyledButton::UserControl_LostFocus() {
   fields_.HasFocus = kFalse;
-  Redraw(fields_.LastState, true);
+  // Down and not held by the mouse is a space press, and its release now goes to the control
+  // that took the focus: the press ends here, or the button would stay drawn pressed. A mouse
+  // press goes on, as its release comes back to this button wherever the pointer is.
+  const bool spacePressCutShort = fields_.LastState == StateDown && !HeldByTheMouse();
+  Redraw(spacePressCutShort ? StateUp : fields_.LastState, true);
 }
 
 void StyledButton::UserControl_AmbientChanged(const QString&) {
