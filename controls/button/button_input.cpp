@@ -111,7 +111,13 @@ void StyledButton::UserControl_KeyPress(std::int16_t keyAscii) {
 
 void StyledButton::UserControl_KeyUp(std::int16_t keyCode, std::int16_t shift) {
   RaiseKeyEvent("KeyUp", KeyUpEvent, keyCode, shift);
-  if (fields_.LastKey != key_code::kSpace || keyCode != key_code::kSpace) return;
+  if (keyCode != key_code::kSpace) return;
+  if (fields_.LastKey != key_code::kSpace) {
+    // Another key went down between the space's press and its release: that makes no click,
+    // but the press is over, or the button would stay drawn pressed.
+    if (fields_.LastState == StateDown && !HeldByTheMouse()) Redraw(StateUp, false);
+    return;
+  }
   if (IsSet(fields_.CheckBoxBehaviour)) fields_.Value = IsSet(fields_.Value) ? kFalse : kTrue;
   Redraw(StateUp, false);
   RefreshHostWindow();

@@ -172,6 +172,18 @@ TEST_F(ButtonInputTest, LosingTheFocusEndsASpacePressButNotAMousePress) {
   EXPECT_EQ(first_->Fields().LastState, StateUp);
 }
 
+TEST_F(ButtonInputTest, AnotherKeyDuringASpacePressMakesNoClickAndTheButtonComesUp) {
+  first_->setFocus();
+  ButtonRecorder recorder(*first_);
+  SendKey(*first_, QEvent::KeyPress, Qt::Key_Space);
+  SendKey(*first_, QEvent::KeyPress, Qt::Key_6);
+  SendKey(*first_, QEvent::KeyRelease, Qt::Key_6);
+  SendKey(*first_, QEvent::KeyRelease, Qt::Key_Space);
+  EXPECT_EQ(recorder.EventsWithout("Key"), QStringList()) << "no click";
+  EXPECT_EQ(first_->Fields().LastState, StateUp) << "drawn pressed with nothing held";
+  EXPECT_EQ(recorder.paints, QStringList({"D", "U"}));
+}
+
 TEST_F(ButtonInputTest, ArrowsMoveTheFocusAndEnterDoesNothing) {
   second_->setFocus();
   ASSERT_TRUE(second_->hasFocus());
