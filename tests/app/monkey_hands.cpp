@@ -49,7 +49,16 @@ QPoint MonkeyHands::Pointer() const { return QCursor::pos(); }
 void MonkeyHands::MoveTo(QPoint global) { QCursor::setPos(global); }
 
 QString MonkeyHands::Press(Qt::MouseButton button, bool quick) {
-  return SendMouse(QEvent::MouseButtonPress, button, quick);
+  // One button at a time: Qt routes the release of a press made while another button was held
+  // by where that other press went, which a modal window in between can take away, and then
+  // drops it.
+  QString first;
+  for (const Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    if (held != button && held_.testFlag(held)) {
+      first += SendMouse(QEvent::MouseButtonRelease, held, quick) + QStringLiteral(", then ");
+    }
+  }
+  return first + SendMouse(QEvent::MouseButtonPress, button, quick);
 }
 
 QString MonkeyHands::Release(Qt::MouseButton button, bool quick) {
@@ -66,7 +75,7 @@ QString MonkeyHands::SendMouse(QEvent::Type type, Qt::MouseButton button, bool q
   // The grab ends with the window it was for, and the buttons still held come up over whatever
   // lies under the pointer, so that Qt does not go on counting them as held.
   QString ended;
-  if (grabbing_ && (grab_ == nullptr || !grab_->isVisible())) {
+  if (grabbing_ && !desktopGrab_ && (grab_ == nullptr || !grab_->isVisible())) {
     grabbing_ = false;
     grab_ = nullptr;
     QWindow* under = QGuiApplication::topLevelAt(global);
@@ -84,13 +93,15 @@ QString MonkeyHands::SendMouse(QEvent::Type type, Qt::MouseButton button, bool q
   }
   if (press && held_.testFlag(button)) return what + QStringLiteral(": already held") + ended;
   if (!press && !held_.testFlag(button)) return what + QStringLiteral(": not held") + ended;
-  QWindow* target = grab_ != nullptr ? grab_.data() : QGuiApplication::topLevelAt(global);
+  QWindow* target = grabbing_ ? grab_.data() : QGuiApplication::topLevelAt(global);
   if (target == nullptr) {
-    // The desktop took it.
+    // The desktop took it, and takes everything else until every button is up again.
+    if (press && !grabbing_) grabbing_ = desktopGrab_ = true;
     held_.setFlag(button, press);
+    if (held_ == Qt::NoButton) grabbing_ = desktopGrab_ = false;
     return what + QStringLiteral(": no window took it");
   }
-  if (press && grab_ == nullptr) {
+  if (press && !grabbing_) {
     grab_ = target;
     grabbing_ = true;
   }

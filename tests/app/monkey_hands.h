@@ -46,6 +46,7 @@ class MonkeyHands {
   Qt::MouseButtons held_;
   QPointer<QWindow> grab_;
   bool grabbing_ = false;
+  bool desktopGrab_ = false;  // the press went to the desktop, which keeps what follows
   std::vector<HeldKey> keys_;
 };
 
