@@ -292,12 +292,14 @@ void UserControl::paintEvent(QPaintEvent* event) {
 void UserControl::mousePressEvent(QMouseEvent* event) {
   const std::int16_t button = MouseButtonOf(event->button());
   if (ContainsPoint(event->position().toPoint())) clickCandidates_ |= button;
+  mouseButtonsDown_ |= event->button();
   UserControl_MouseDown(button, ShiftMaskOf(event->modifiers()),
                         static_cast<float>(event->position().x()),
                         static_cast<float>(event->position().y()));
 }
 
-void UserControl::mouseDoubleClickEvent(QMouseEvent*) {
+void UserControl::mouseDoubleClickEvent(QMouseEvent* event) {
+  mouseButtonsDown_ |= event->button();
   // The second press of a double-click makes no click of its own.
   UserControl_DblClick();
 }
@@ -312,6 +314,7 @@ void UserControl::mouseReleaseEvent(QMouseEvent* event) {
   const std::int16_t button = MouseButtonOf(event->button());
   const bool click = (clickCandidates_ & button) && ContainsPoint(event->position().toPoint());
   clickCandidates_ &= ~button;
+  mouseButtonsDown_ &= ~event->button();
   if (captured_ && event->buttons() == Qt::NoButton) {
     captured_ = false;
     releaseMouse();

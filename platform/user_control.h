@@ -177,6 +177,9 @@ class UserControl : public QWidget {
   bool IsWindowUnderPointer() const;
   // Sends every mouse event to this window until the next release.
   void SetCapture();
+  // Whether a mouse button that went down on this control is still down; its release comes back
+  // here wherever the pointer is.
+  bool HeldByTheMouse() const { return mouseButtonsDown_ != Qt::NoButton; }
   // Moves the focus as the keystrokes "{Tab}" and "+{Tab}" would; fails with "Invalid procedure
   // call or argument" for any other keys.
   void SendKeys(QStringView keys);
@@ -216,7 +219,8 @@ class UserControl : public QWidget {
   bool isDefault_ = false;
   bool displayAsDefault_ = false;
   bool captured_ = false;
-  int clickCandidates_ = 0;  // buttons pressed inside whose release makes a click
+  int clickCandidates_ = 0;            // buttons pressed inside whose release makes a click
+  Qt::MouseButtons mouseButtonsDown_;  // pressed on this control, not yet released
   ColourValue backColour_ = SystemColourValue(system_colour::kButtonFace);
   DrawingSurface surface_;
   std::optional<Font> selectedFont_;  // what the surface has selected

@@ -111,7 +111,13 @@ void StyledButton::UserControl_KeyPress(std::int16_t keyAscii) {
 
 void StyledButton::UserControl_KeyUp(std::int16_t keyCode, std::int16_t shift) {
   RaiseKeyEvent("KeyUp", KeyUpEvent, keyCode, shift);
-  if (fields_.LastKey != key_code::kSpace || keyCode != key_code::kSpace) return;
+  if (keyCode != key_code::kSpace) return;
+  if (fields_.LastKey != key_code::kSpace) {
+    // Another key went down between the space's press and its release: that makes no click,
+    // but the press is over, or the button would stay drawn pressed.
+    if (fields_.LastState == StateDown && !HeldByTheMouse()) Redraw(StateUp, false);
+    return;
+  }
   if (IsSet(fields_.CheckBoxBehaviour)) fields_.Value = IsSet(fields_.Value) ? kFalse : kTrue;
   Redraw(StateUp, false);
   RefreshHostWindow();
@@ -130,7 +136,11 @@ void StyledButton::UserControl_GotFocus() {
 
 void StyledButton::UserControl_LostFocus() {
   fields_.HasFocus = kFalse;
-  Redraw(fields_.LastState, true);
+  // Down and not held by the mouse is a space press, and its release now goes to the control
+  // that took the focus: the press ends here, or the button would stay drawn pressed. A mouse
+  // press goes on, as its release comes back to this button wherever the pointer is.
+  const bool spacePressCutShort = fields_.LastState == StateDown && !HeldByTheMouse();
+  Redraw(spacePressCutShort ? StateUp : fields_.LastState, true);
 }
 
 void StyledButton::UserControl_AmbientChanged(const QString&) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <functional>
 
 #include "tests/controls/button/button_fixture.h"
 
@@ -127,6 +128,59 @@ TEST_F(ButtonInputTest, HeldSpaceRepeatsKeyDownAndClicksOnceOnRelease) {
   expected << "KeyUp(32,0)"
            << "Click";
   EXPECT_EQ(recorder.events, expected);
+  EXPECT_EQ(recorder.paints, QStringList({"D", "U"}));
+}
+
+// The space key's release goes to whichever control has the focus by then, so a button the focus
+// leaves in the middle of a space press never hears it: it must not stay drawn pressed, while a
+// mouse press that the focus leaves goes on until its release comes back to the button.
+TEST_F(ButtonInputTest, LosingTheFocusEndsASpacePressButNotAMousePress) {
+  const struct {
+    const char* how;
+    std::function<void()> moveFocus;
+  } ways[] = {
+      {"Tab", [this] { QTest::keyClick(first_, Qt::Key_Tab); }},
+      {"a click on the next button",
+       [this] {
+         Press(*second_, Qt::LeftButton);
+         Release(*second_, Qt::LeftButton);
+       }},
+  };
+  first_->setFocus();
+  const QImage focusedUp = first_->Surface();
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    first_->setFocus();
+    ButtonRecorder recorder(*first_);
+    SendKey(*first_, QEvent::KeyPress, Qt::Key_Space);
+    ASSERT_EQ(first_->Fields().LastState, StateDown);
+    way.moveFocus();
+    ASSERT_TRUE(second_->hasFocus());
+    SendKey(*second_, QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_EQ(first_->Fields().LastState, StateUp) << "drawn pressed with nothing held";
+    EXPECT_EQ(recorder.EventsWithout("Key"), QStringList()) << "and no click";
+    ParkPointer();
+    ASSERT_TRUE(WaitForHoverToEnd(*second_));
+    first_->setFocus();
+    EXPECT_EQ(first_->Surface(), focusedUp);
+  }
+
+  Press(*first_, Qt::LeftButton);
+  QTest::keyClick(first_, Qt::Key_Tab);
+  EXPECT_EQ(first_->Fields().LastState, StateDown) << "the mouse still holds it down";
+  Release(*first_, Qt::LeftButton);
+  EXPECT_EQ(first_->Fields().LastState, StateUp);
+}
+
+TEST_F(ButtonInputTest, AnotherKeyDuringASpacePressMakesNoClickAndTheButtonComesUp) {
+  first_->setFocus();
+  ButtonRecorder recorder(*first_);
+  SendKey(*first_, QEvent::KeyPress, Qt::Key_Space);
+  SendKey(*first_, QEvent::KeyPress, Qt::Key_6);
+  SendKey(*first_, QEvent::KeyRelease, Qt::Key_6);
+  SendKey(*first_, QEvent::KeyRelease, Qt::Key_Space);
+  EXPECT_EQ(recorder.EventsWithout("Key"), QStringList()) << "no click";
+  EXPECT_EQ(first_->Fields().LastState, StateUp) << "drawn pressed with nothing held";
   EXPECT_EQ(recorder.paints, QStringList({"D", "U"}));
 }
 
