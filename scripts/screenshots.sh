@@ -10,24 +10,7 @@ bash scripts/install-dependencies.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TESTS=OFF >/dev/null
 cmake --build build/release --target filesplit screen-grab >/dev/null
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  # The program first, then its X server.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-export QT_QPA_PLATFORM=xcb
-# A session's private runtime folder, as a desktop login gives one.
-mkdir -m 0700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
+source tests/support/x_server.sh
 
 # The program splits beside itself, so it runs from a copy.
 cp build/release/app/filesplit "$work/filesplit"

@@ -11,15 +11,7 @@ out=$3
 
 rm -rf "$out"
 mkdir -p "$out"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  # The program first, then its X server.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/x_server.sh"
 
 shots=0
 shot() {  # shot NAME: the whole screen
@@ -40,18 +32,6 @@ fail() {
 }
 step() { echo "* $*"; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-export QT_QPA_PLATFORM=xcb
-mkdir -m 0700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
-# The X keyboard library hands strndup a name that fills its buffer to the last byte, which strict
-# string checks report as an overflow; that check is for our code, not the system's. It holds for
-# the program and for the screen grabber alike.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
 
 # The program makes its SplitFile<N> folders beside itself, so it runs from a copy of its own.
 mkdir "$work/program" "$work/files"

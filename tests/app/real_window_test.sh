@@ -5,26 +5,9 @@
 set -euo pipefail
 program=$1
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/x_server.sh"
 
-# The server picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-
-# The X keyboard library hands strndup a name that fills its buffer to the last byte, which strict
-# string checks report as an overflow; that check is for our code, not the system's.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0" \
-  QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+"$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
 

@@ -15,6 +15,7 @@
 
 namespace {
 
+using test_support::Entries;
 using test_support::RandomSplitCase;
 using test_support::ReadFile;
 using test_support::SameBytes;
@@ -23,15 +24,6 @@ using test_support::SameBytes;
 std::uint64_t Seed() {
   const char* seed = std::getenv("FILESPLIT_ROUND_TRIP_SEED");
   return seed && *seed ? std::strtoull(seed, nullptr, 0) : 20261218;
-}
-
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // The pieces a source of `length` bytes must be cut into; an empty source gives one empty piece.

@@ -19,6 +19,7 @@
 
 namespace {
 
+using test_support::Entries;
 using test_support::Exists;
 using test_support::PatternBytes;
 using test_support::ReadFile;
@@ -135,15 +136,6 @@ class FaultRun : public test_support::SplitJobTest, public testing::WithParamInt
   FileSizeLimit limit;
   test_support::SmallFileSystem room;
 };
-
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST_P(FaultRun, LosesNothingLogsTheErrorAndWritesNoBatch) {
   const auto& c = GetParam();

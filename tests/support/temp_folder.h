@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace test_support {
 
@@ -24,6 +25,8 @@ class TempFolder {
 void WriteFile(const std::string& path, std::string_view bytes);
 std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);
+// The names in a folder, sorted.
+std::vector<std::string> Entries(const std::string& folder);
 // Bytes that differ from one position to the next, so that a piece cut at the wrong place shows.
 std::string PatternBytes(std::size_t length, unsigned seed = 1);
 

@@ -1,0 +1,26 @@
+# Sourced by the scripts that use the program in a real X server. Makes a scratch folder $work,
+# starts Xvfb on a free display and points Qt at it; at exit it stops what is listed in $pids,
+# last started first (the program before its X server), and removes $work.
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+export QT_QPA_PLATFORM=xcb
+# A session's private runtime folder, as a desktop login gives one.
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+# The X keyboard library hands strndup a name that fills its buffer to the last byte, which strict
+# string checks report as an overflow; that check is for our code, not the system's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
