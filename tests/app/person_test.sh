@@ -86,9 +86,10 @@ has_keyboard() {  # has_keyboard WINDOW: the keyboard goes to the window within 
   return 1
 }
 focused() { has_keyboard "$1" || fail "window $1 never had the keyboard"; }
-# With no window manager nobody hands the keyboard back to the main window when a dialog closes,
-# and a click that lands while it has none can go unseen; a person clicks an empty spot of the
-# window first, again if need be.
+# With no window manager nobody hands the keyboard back to the main window when a dialog closes.
+# And while the file dialog's completion list still holds the pointer (a busy machine lets it go
+# late) a click goes to that list, not to the window under it. So a person clicks an empty spot
+# of the window first, and again if that click went nowhere.
 activate() {  # activate WINDOW
   for _ in $(seq 5); do
     click "$1" 5 5
