@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/frm_about.h"
 #include "app/frm_progress.h"
@@ -251,29 +252,18 @@ void Monkey::PlanGesture() {
     PlanCheck([this] { return Checkpoint(); });
     return;
   }
+  // What the person does next, out of a hundred: each entry holds up to its bound.
+  const std::pair<int, std::function<void()>> choices[] = {
+      {28, [this] { PlanMove(); }},      {48, [this] { PlanClick(false); }},
+      {52, [this] { PlanClick(true); }}, {57, [this] { PlanDoubleClick(); }},
+      {61, [this] { PlanLonePress(); }}, {82, [this] { PlanKeys(); }},
+      {89, [this] { PlanAccessKey(); }}, {92, [this] { PlanClose(); }},
+      {96, [this] { PlanActivate(); }},  {97, [this] { PlanObstacle(); }},
+      {100, [this] { PlanMove(); }},
+  };
   const int roll = Below(100);
-  if (roll < 28) {
-    PlanMove();
-  } else if (roll < 48) {
-    PlanClick(false);
-  } else if (roll < 52) {
-    PlanClick(true);
-  } else if (roll < 57) {
-    PlanDoubleClick();
-  } else if (roll < 61) {
-    PlanLonePress();
-  } else if (roll < 82) {
-    PlanKeys();
-  } else if (roll < 89) {
-    PlanAccessKey();
-  } else if (roll < 92) {
-    PlanClose();
-  } else if (roll < 96) {
-    PlanActivate();
-  } else if (roll < 97) {
-    PlanObstacle();
-  } else {
-    PlanMove();
+  for (const auto& [bound, plan] : choices) {
+    if (roll < bound) return plan();
   }
 }
 

@@ -46,45 +46,32 @@ app=$!
 pids+=($app)
 
 alive() { kill -0 "$app" 2>/dev/null; }
-window_named() {  # window_named REGEX: the visible window whose name matches, once it is there
-  local window
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && {
-      echo "$window"
-      return
-    }
-    alive || return 1
+within() {  # within TENTHS COMMAND...: tries the command every tenth of a second until it succeeds
+  local tries=$1
+  shift
+  for ((; tries > 0; tries--)); do
+    "$@" && return 0
     sleep 0.1
   done
   return 1
 }
-new_window() {  # new_window KNOWN...: a visible window of the program's other than those known
-  local window
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --classname '^filesplit$' 2>/dev/null |
-      grep -vxF -f <(printf '%s\n' "$@") | head -n 1) && {
-      echo "$window"
-      return
-    }
-    sleep 0.1
-  done
-  return 1
+ended() { ! alive; }
+shown_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+shown_other() {
+  xdotool search --onlyvisible --classname '^filesplit$' 2>/dev/null |
+    grep -vxF -f <(printf '%s\n' "$@") | head -n 1
 }
-gone() {  # gone WINDOW: waits until the window is no longer shown
-  for _ in $(seq 100); do
-    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
-    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  return 1
+not_shown() {
+  ! xdotool getwindowname "$1" >/dev/null 2>&1 ||
+    ! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"
 }
-has_keyboard() {  # has_keyboard WINDOW: the keyboard goes to the window within a few seconds
-  for _ in $(seq 30); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+keyboard_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+pieces_at_least() { [ "$(ls "$1" 2>/dev/null | wc -l)" -ge "$2" ]; }
+
+window_named() { within 300 shown_named "$1"; }  # the visible window whose name matches REGEX
+new_window() { within 100 shown_other "$@"; }      # a window of the program's besides KNOWN...
+gone() { within 100 not_shown "$1"; }              # WINDOW is no longer shown
+has_keyboard() { within 30 keyboard_on "$1"; }     # the keyboard goes to WINDOW
 focused() { has_keyboard "$1" || fail "window $1 never had the keyboard"; }
 # With no window manager nobody hands the keyboard back to the main window when a dialog closes.
 # And while the file dialog's completion list still holds the pointer (a busy machine lets it go
@@ -169,8 +156,7 @@ click "$main" 264 156
 progress=$(window_named '^ Please wait') || fail "no progress window"
 centred_on "$progress" "$main"
 folder="$work/program/SplitFile1"
-for _ in $(seq 100); do [ -e "$folder/JoinFile.bat" ] && break; sleep 0.1; done
-[ -e "$folder/JoinFile.bat" ] || fail "no JoinFile.bat in $folder"
+within 100 test -e "$folder/JoinFile.bat" || fail "no JoinFile.bat in $folder"
 sleep 1
 shot split-completed
 
@@ -213,14 +199,10 @@ choose_file "$long"
 click "$main" 264 156
 progress=$(window_named '^ Please wait') || fail "no progress window for the long split"
 folder="$work/program/SplitFile2"
-for _ in $(seq 300); do
-  [ "$(ls "$folder" 2>/dev/null | wc -l)" -ge 50 ] && break
-  sleep 0.1
-done
+within 300 pieces_at_least "$folder" 50 || true  # the count is checked after the end
 shot long-split-running
 click "$progress" 228 288
-for _ in $(seq 300); do alive || break; sleep 0.1; done
-alive && fail "the program still runs after &Cancel"
+within 300 ended || fail "the program still runs after &Cancel"
 status=0
 wait "$app" || status=$?
 shot program-ended
