@@ -18,19 +18,6 @@
 
 namespace app {
 
-namespace {
-
-// The dialog's path and name lose leading and trailing spaces, and nothing else.
-QString TrimSpaces(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == u' ') ++first;
-  while (last > first && text[last - 1] == u' ') --last;
-  return text.mid(first, last - first);
-}
-
-}  // namespace
-
 frmSplit::frmSplit() : progressLog_(std::make_unique<ProgressLog>(*this)), job_(*progressLog_) {
   controls_ =
       platform::BuildForm(*this, platform::LoadFormDesign(QStringLiteral(":/forms/frmSplit.json")),
@@ -76,8 +63,10 @@ void frmSplit::cBrowse_Click() {
                                           .fileMustExist = true};
   try {
     if (const std::optional<QString> chosen = platform::TheServices().openFile(this, request)) {
-      txtFileName().setText(TrimSpaces(*chosen));
-      sourceTitle_ = TrimSpaces(QFileInfo(*chosen).fileName());
+      // Taken as the dialog gives it: a Linux file name may start or end with a space, and
+      // "twin.txt " is another file than "twin.txt".
+      txtFileName().setText(*chosen);
+      sourceTitle_ = QFileInfo(*chosen).fileName();
     } else {
       txtFileName().clear();
       sourceTitle_.clear();

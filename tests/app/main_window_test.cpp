@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/files.h"
 #include "tests/app/window_fixture.h"
 
 namespace app::testing {
@@ -141,14 +142,36 @@ TEST_F(MainWindowTest, BrowsingFillsTheFileAndItsTitleAndACancelEmptiesBoth) {
   EXPECT_EQ(services.fileRequests[0].title, "Open the File to split");
   EXPECT_EQ(services.fileRequests[0].filterName, "All Files");
   EXPECT_TRUE(services.fileRequests[0].fileMustExist);
-  // Spaces around the path go, as around the name; the ones inside stay.
-  EXPECT_EQ(window.txtFileName().text(), QString::fromStdString(path).chopped(2));
-  EXPECT_EQ(window.SourceTitle(), "spaced name.txt");
+  // A Linux file name may start and end with spaces: the path is the chosen file's as it stands.
+  EXPECT_EQ(window.txtFileName().text(), QString::fromStdString(path));
+  EXPECT_EQ(window.SourceTitle(), "  spaced name.txt  ");
 
   Click(window.cBrowse());  // no choice queued: cancelled
   EXPECT_EQ(window.txtFileName().text(), QString());
   EXPECT_EQ(window.SourceTitle(), QString());
   EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(MainWindowTest, TheSplitCutsTheFileChosenEvenWhenItsNameEndsInASpace) {
+  // "twin.txt" beside "twin.txt ", and "solo.txt " alone: each choice splits that very file.
+  SourceFile(100, "twin.txt");
+  const std::string twin = sources / "twin.txt ";
+  test_support::WriteFile(twin, "the one with the space");
+  const std::string solo = sources / "solo.txt ";
+  test_support::WriteFile(solo, "alone");
+  int folder = 0;
+  for (const std::string& path : {twin, solo}) {
+    SCOPED_TRACE(path);
+    Prepare(path, "1", 1);
+    Click(window.cSplit());
+    EXPECT_TRUE(services.messages.empty());
+    const std::string pieces = Folder(++folder).toStdString();
+    EXPECT_EQ(test_support::ReadFile(pieces + "/SplitFile.001"), test_support::ReadFile(path));
+    const std::string title = platform::FileNameOf(path);
+    EXPECT_NE(test_support::ReadFile(pieces + "/JoinFile.bat").find("  \"" + title + "\"\r\n"),
+              std::string::npos);
+    window.txtSize().clear();
+  }
 }
 
 TEST_F(MainWindowTest, AFailingDialogShowsTheErrorAndKeepsTheChoice) {
