@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/batch_file.h"
 #include "cli/commands.h"
 #include "cli/join_plan.h"
 #include "platform/error.h"
@@ -15,12 +16,9 @@ namespace cli {
 
 namespace {
 
-// A join batch file lists every piece on one line; this holds millions of them.
-constexpr std::uint64_t kLargestJoinBatch = 64u << 20;
-
 void CopyPieces(const std::string& folder, const split::JoinPlan& plan, platform::File& output) {
-  for (const auto& name : plan.pieceNames) {
-    auto piece = platform::File::OpenForReading(folder + "/" + name);
+  for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
+    auto piece = platform::File::OpenForReading(folder + "/" + split::PieceName(number));
     platform::CopyRange(piece, 0, piece.Length(), output);
   }
   output.Close();
@@ -41,17 +39,18 @@ int RunJoinCommand(int argc, char** argv) {
   const std::string folder = argv[optind];
   const std::string batchPath = folder + "/" + split::kJoinBatchName;
 
-  std::string batchBytes;
+  JoinPlanReading reading;
   try {
-    batchBytes = platform::ReadWholeFile(batchPath, kLargestJoinBatch);
+    BatchFile batch(batchPath);
+    reading = ReadJoinPlan(batch, batchPath, !outputPath.empty());
   } catch (const platform::Error& error) {
     return ExitWith(kExitRefused, error.description());
   }
-  const JoinPlanReading reading = ReadJoinPlan(batchBytes, batchPath, !outputPath.empty());
   if (!reading.plan) return ExitWith(kExitRefused, reading.refusal);
   const split::JoinPlan& plan = *reading.plan;
   if (outputPath.empty()) outputPath = folder + "/" + plan.title;
-  for (const auto& name : plan.pieceNames) {
+  for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
+    const std::string name = split::PieceName(number);
     if (!platform::IsOrdinaryFile(folder + "/" + name)) {
       return ExitWith(kExitRefused, "the piece " + folder + "/" + name + " is missing");
     }
@@ -73,7 +72,8 @@ int RunJoinCommand(int argc, char** argv) {
     ::unlink(outputPath.c_str());
     return ExitWith(kExitFailed, error.description());
   }
-  std::printf("Joined %zu pieces into %s\n", plan.pieceNames.size(), outputPath.c_str());
+  std::printf("Joined %lld pieces into %s\n", static_cast<long long>(plan.pieceCount),
+              outputPath.c_str());
   return kExitDone;
 }
 

@@ -6,23 +6,21 @@ namespace cli {
 
 namespace {
 
-// Why a title cannot name the output file inside the folder, or "" when it can.
+// Why a title cannot name the output file inside the folder, or "" when it can. The reader has
+// already refused every title the program would not write, so a separator or a NUL cannot get
+// here; the program never splits a hidden file either, so no title of its starts with a dot.
 std::string TitleProblem(const std::string& title) {
   if (title.empty()) return "the join file names no output file";
   if (title == "." || title == "..") return "the output name \"" + title + "\" is not a file name";
-  // The system takes a name only up to a NUL, so the file made would bear another name.
-  if (title.find('\0') != std::string::npos) {
-    return "the output name holds a NUL byte, which no file name can hold";
-  }
-  if (title.find_first_of("/\\") != std::string::npos) {
-    return "the output name \"" + title + "\" holds a path separator";
+  if (title.front() == '.') {
+    return "the output name \"" + title + "\" is a hidden file's, which this program never splits";
   }
   return "";
 }
 
 }  // namespace
 
-JoinPlanReading ReadJoinPlan(std::string_view batchBytes, const std::string& batchPath,
+JoinPlanReading ReadJoinPlan(split::BatchBytes& batchBytes, const std::string& batchPath,
                              bool outputChosen) {
   JoinPlanReading reading;
   try {
@@ -39,6 +37,12 @@ JoinPlanReading ReadJoinPlan(std::string_view batchBytes, const std::string& bat
     if (!reading.refusal.empty()) reading.plan.reset();
   }
   return reading;
+}
+
+JoinPlanReading ReadJoinPlan(std::string_view batchBytes, const std::string& batchPath,
+                             bool outputChosen) {
+  split::BatchBytesInMemory memory(batchBytes);
+  return ReadJoinPlan(memory, batchPath, outputChosen);
 }
 
 }  // namespace cli

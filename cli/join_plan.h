@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "split/join_batch.h"
+#include "split/join_batch_reader.h"
 
 namespace cli {
 
@@ -17,6 +17,8 @@ struct JoinPlanReading {
 // Reads the batch file's bytes into the pieces to join and the output name. Without a chosen
 // output file the title must name a plain file inside the folder, since that is where the joined
 // file goes. `batchPath` names the file in the refusal.
+JoinPlanReading ReadJoinPlan(split::BatchBytes& batchBytes, const std::string& batchPath,
+                             bool outputChosen);
 JoinPlanReading ReadJoinPlan(std::string_view batchBytes, const std::string& batchPath,
                              bool outputChosen);
 

@@ -1,38 +1,84 @@
-// The join command holds its source title as one quoted file name in code page 936, on the first
-// of exactly two lines, and reads back as the same pieces and that one name.
+// The join command holds its source title as one quoted file name in code page 936: two lines
+// while the piece list fits on one, else copy lines that each name the title as the destination
+// and stay within the interpreter's line length. It reads back as the same pieces and that name.
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "cli/join_plan.h"
 #include "fuzz/checks.h"
 #include "platform/code_page_936.h"
 #include "split/join_batch.h"
+#include "split/join_batch_reader.h"
 
 namespace fuzz {
 
 namespace {
 
-// A few pieces: the title is what varies here, and a long piece list only slows the run.
-std::int64_t PieceCountFor(unsigned char pick) { return 1 + pick % 16; }
-
-std::string PieceList(std::int64_t pieceCount) {
-  std::string list = split::PieceName(1);
-  for (std::int64_t piece = 2; piece <= pieceCount; ++piece)
-    list += " + " + split::PieceName(piece);
-  return list;
+// Mostly a few pieces, since the title is what varies here; now and then enough pieces for
+// several copy lines.
+std::int64_t PieceCountFor(unsigned char pick) {
+  return pick < 0xF0 ? 1 + pick % 16 : 300 + (pick - 0xF0) * 150;
 }
 
-void CheckLineEnds(const std::string& bytes) {
-  std::size_t lineEnds = 0;
+// The lines of the file without their CR LF ends.
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\r') {
       Require(i + 1 < bytes.size() && bytes[i + 1] == '\n', "no CR stands alone");
-      ++lineEnds;
+      lines.push_back(line);
+      line.clear();
       ++i;
     } else {
       Require(bytes[i] != '\n', "no LF stands alone");
+      line += bytes[i];
     }
   }
-  Require(lineEnds == 2, "the file is exactly two lines");
+  Require(line.empty(), "the last line ends with CR LF");
+  return lines;
+}
+
+// How many pieces a copy line's list names, from `first` on and in order; 0 when it is not such
+// a list.
+std::int64_t PiecesNamed(std::string_view list, std::int64_t first) {
+  std::int64_t piece = first;
+  std::string next = (first == 1 ? "" : " + ") + split::PieceName(first);
+  while (list.starts_with(next)) {
+    list.remove_prefix(next.size());
+    next = " + " + split::PieceName(++piece);
+  }
+  return list.empty() ? piece - first : 0;
+}
+
+// Every copy line names the pieces after the last line's and the title as its destination; the
+// lines after the first start from the title, which the lines before made. A line is as full as
+// the line length allows, and more than one line is used only when the pieces need it.
+void CheckCopyLines(const std::vector<std::string>& lines, std::int64_t pieceCount,
+                    const std::string& title) {
+  Require(lines.size() >= 2 && lines.back() == "Exit", "the last line is \"Exit\"");
+  const std::string quoted = "\"" + title + "\"";
+  const std::string tail = "  " + quoted;
+  std::int64_t first = 1;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const std::string head = i == 0 ? "Copy/b " : "Copy/b " + quoted;
+    const std::string& line = lines[i];
+    Require(
+        line.starts_with(head) && line.ends_with(tail) && line.size() > head.size() + tail.size(),
+        "a copy line copies pieces into the quoted title");
+    const std::int64_t named = PiecesNamed(
+        std::string_view(line).substr(head.size(), line.size() - head.size() - tail.size()), first);
+    Require(named > 0, "a copy line names the next pieces in order");
+    Require(line.size() <= split::kLongestBatchLine || named == 1,
+            "a line stays within the interpreter's line length");
+    first += named;
+    if (i + 2 < lines.size()) {
+      Require(line.size() + 3 + split::PieceName(first).size() > split::kLongestBatchLine,
+              "a line is followed by another only when it is full");
+    }
+  }
+  Require(first == pieceCount + 1, "the copy lines name every piece");
 }
 
 // Every "%" of the title is written doubled.
@@ -61,6 +107,15 @@ bool IsControlOrForbidden(std::string_view character) {
          std::string_view("\"\\/:*?<>|").find(character[0]) != std::string_view::npos;
 }
 
+// The name part before the first dot is none of the interpreter's devices.
+bool NamesADevice(const std::string& title) {
+  std::string name = title.substr(0, title.find('.'));
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL") return true;
+  return name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) &&
+         name[3] >= '1' && name[3] <= '9';
+}
+
 void CheckTitleCharacters(const std::string& titleUtf8) {
   std::string_view rest = titleUtf8;
   while (const auto character = platform::NextUtf8Character(rest)) {
@@ -71,18 +126,26 @@ void CheckTitleCharacters(const std::string& titleUtf8) {
   }
 }
 
-// The title read back holds one character for each character of the source title: that one,
-// or "_" where the batch file could not hold it.
-void CheckReadBackTitle(std::string_view sourceTitle, const std::string& readBack) {
+// Whether the title read back holds one character for each character of the source title: that
+// one, or "_" where the batch file could not hold it.
+bool KeepsEveryCharacter(std::string_view sourceTitle, std::string_view readBack) {
   std::string_view source = sourceTitle;
   std::string_view back = readBack;
   while (const auto original = platform::NextUtf8Character(source)) {
     const auto kept = platform::NextUtf8Character(back);
-    Require(kept.has_value(), "no character of the title is lost");
-    Require(kept->bytes == original->bytes || kept->bytes == "_",
-            "each character of the title comes back as itself or as \"_\"");
+    if (!kept || (kept->bytes != original->bytes && kept->bytes != "_")) return false;
   }
-  Require(back.empty(), "no character is added to the title");
+  return back.empty();
+}
+
+// The title read back is the source title with its characters kept or replaced, and with one
+// "_" before it only where it would otherwise name a device.
+void CheckReadBackTitle(std::string_view sourceTitle, const std::string& readBack) {
+  const bool guarded = readBack.starts_with("_") && NamesADevice(readBack.substr(1));
+  Require(KeepsEveryCharacter(sourceTitle, readBack) ||
+              (guarded && KeepsEveryCharacter(sourceTitle, readBack.substr(1))),
+          "each character of the title comes back as itself or as \"_\", and none is added "
+          "but the one that keeps it from naming a device");
 }
 
 }  // namespace
@@ -93,34 +156,25 @@ void CheckBatchTitle(std::string_view input) {
   const std::string_view sourceTitle = input.substr(1);
 
   const std::string bytes = split::BuildJoinCommand(pieceCount, sourceTitle) + "\r\n";
-  CheckLineEnds(bytes);
-  const std::size_t firstLineEnd = bytes.find("\r\n");
-  const std::string firstLine = bytes.substr(0, firstLineEnd);
-  Require(bytes.substr(firstLineEnd) == "\r\nExit\r\n", "the second line is \"Exit\"");
-
-  const std::string start = "Copy/b " + PieceList(pieceCount) + "  \"";
-  Require(
-      firstLine.starts_with(start) && firstLine.size() > start.size() && firstLine.back() == '"',
-      "the first line is the copy command for the pieces and a quoted title");
-  const std::string title = firstLine.substr(start.size(), firstLine.size() - start.size() - 1);
+  const std::string title = split::BatchTitle(sourceTitle);
   Require(title.find('"') == std::string::npos, "the title holds no quote");
-  Require(title == split::BatchTitle(sourceTitle), "the command holds the batch title");
+  CheckCopyLines(Lines(bytes), pieceCount, title);
+  Require(!NamesADevice(title), "the title names no device");
   Require(PercentsComeInPairs(title), "every \"%\" of the title is doubled");
   const auto titleUtf8 = platform::Cp936ToUtf8(title);
   Require(titleUtf8.has_value(), "the title is valid code page 936");
   CheckTitleCharacters(*titleUtf8);
 
   const split::JoinPlan plan = split::ReadJoinBatch(bytes);
-  Require(plan.pieceNames.size() == static_cast<std::size_t>(pieceCount),
-          "the command reads back as its pieces");
+  Require(plan.pieceCount == pieceCount, "the command reads back as its pieces");
   CheckReadBackTitle(sourceTitle, plan.title);
 
   const cli::JoinPlanReading reading = cli::ReadJoinPlan(bytes, "JoinFile.bat", false);
-  const bool namesAFile = !plan.title.empty() && plan.title != "." && plan.title != "..";
+  const bool namesAFile = !plan.title.empty() && plan.title.front() != '.';
   Require(reading.plan.has_value() == namesAFile,
-          "join takes the title as the output file unless it is empty, \".\" or \"..\"");
+          "join takes the title as the output file unless it is empty or starts with a dot");
   if (reading.plan) {
-    Require(reading.plan->pieceNames == plan.pieceNames && reading.plan->title == plan.title,
+    Require(reading.plan->pieceCount == plan.pieceCount && reading.plan->title == plan.title,
             "join acts on the plan the batch file holds");
   }
 }

@@ -1,10 +1,12 @@
 // `filesplit-cli join` either refuses a JoinFile.bat or acts on a plan that names the pieces in
-// order and one output file inside the folder.
+// order and one output file inside the folder, and takes no batch file the program would not
+// have written.
 #include <string>
 
 #include "cli/join_plan.h"
 #include "fuzz/checks.h"
 #include "split/join_batch.h"
+#include "split/join_batch_reader.h"
 
 namespace fuzz {
 
@@ -12,21 +14,14 @@ namespace {
 
 constexpr const char* kBatchPath = "SplitFile1/JoinFile.bat";
 
-void CheckPieces(const split::JoinPlan& plan) {
-  Require(!plan.pieceNames.empty(), "a plan joins at least one piece");
-  for (std::size_t i = 0; i < plan.pieceNames.size(); ++i) {
-    Require(plan.pieceNames[i] == split::PieceName(static_cast<std::int64_t>(i) + 1),
-            "the pieces are SplitFile.001 to SplitFile.NNN in order");
-  }
-}
-
+// One file inside the folder, and none that the program would not make: no hidden one.
 bool NamesOneFileInTheFolder(const std::string& title) {
-  return !title.empty() && title != "." && title != ".." &&
+  return !title.empty() && title.front() != '.' &&
          title.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 bool SamePlan(const split::JoinPlan& a, const split::JoinPlan& b) {
-  return a.pieceNames == b.pieceNames && a.title == b.title;
+  return a.pieceCount == b.pieceCount && a.title == b.title;
 }
 
 }  // namespace
@@ -41,21 +36,21 @@ void CheckJoinPlan(std::string_view input) {
   if (!withOutput.plan) return;
 
   const split::JoinPlan& plan = *withOutput.plan;
-  CheckPieces(plan);
+  Require(plan.pieceCount >= 1, "a plan joins at least one piece");
   if (reading.plan) {
     Require(NamesOneFileInTheFolder(reading.plan->title),
             "the output is one file name inside the folder");
   }
 
-  // The reader takes only what the writer writes: writing the plan again gives the same plan, and
-  // the same bytes unless the writer had to replace characters of the title.
-  const std::string written =
-      split::BuildJoinCommand(static_cast<std::int64_t>(plan.pieceNames.size()), plan.title) +
-      "\r\n";
+  // The reader takes only what the writer writes: the plan written again is the same file, apart
+  // from an old two-line form whose piece list is longer than a line, which the writer now
+  // breaks into lines.
+  const std::string written = split::BuildJoinCommand(plan.pieceCount, plan.title) + "\r\n";
   const split::JoinPlan again = split::ReadJoinBatch(written);
-  Require(again.pieceNames == plan.pieceNames, "writing the plan again keeps its pieces");
-  Require(written == input || again.title != plan.title,
-          "a plan the writer keeps whole is written back byte for byte");
+  Require(SamePlan(again, plan), "writing the plan again gives the same plan");
+  const bool oneLongLine =
+      input.find("\r\n") > split::kLongestBatchLine && input.find("\r\n") + 8 == input.size();
+  Require(written == input || oneLongLine, "the plan is written back byte for byte");
 }
 
 }  // namespace fuzz

@@ -1,20 +1,18 @@
 #include "split/join_batch.h"
 
+#include <strings.h>
+
+#include <array>
 #include <cstdio>
 
 #include "platform/code_page_936.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "split/join_batch_form.h"
 
 namespace split {
 
 namespace {
-
-constexpr std::string_view kCommandStart = "Copy/b ";
-constexpr std::string_view kPieceSeparator = " + ";
-constexpr std::string_view kTitleStart = "  \"";
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kLastLine = "Exit";
 
 bool MustBeReplaced(std::string_view character) {
   if (character.size() != 1) {
@@ -27,6 +25,30 @@ bool MustBeReplaced(std::string_view character) {
          std::string_view("\"\\/:*?<>|").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
+// The interpreter sends a copy whose destination is named like a device into that device, with
+// or without an extension: "nul.txt" is NUL.
+bool NamesADevice(std::string_view title) {
+  static constexpr std::array<std::string_view, 4> kDevices = {"CON", "PRN", "AUX", "NUL"};
+  static constexpr std::array<std::string_view, 2> kNumberedDevices = {"COM", "LPT"};
+  const std::string name(title.substr(0, title.find('.')));
+  for (const std::string_view device : kDevices) {
+    if (::strcasecmp(name.c_str(), std::string(device).c_str()) == 0) return true;
+  }
+  for (const std::string_view device : kNumberedDevices) {
+    if (name.size() == 4 && ::strncasecmp(name.c_str(), device.data(), 3) == 0 && name[3] >= '1' &&
+        name[3] <= '9') {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::size_t PieceNameLength(std::int64_t number) {
+  std::size_t digits = 1;
+  for (std::int64_t rest = number / 10; rest > 0; rest /= 10) ++digits;
+  return kPieceNameStart.size() + (digits < 3 ? 3 : digits);
+}
+
 }  // namespace
 
 std::string PieceNumberText(std::int64_t number) {
@@ -35,16 +57,9 @@ std::string PieceNumberText(std::int64_t number) {
   return text;
 }
 
-std::string PieceName(std::int64_t number) { return "SplitFile." + PieceNumberText(number); }
-
-namespace {
-
-// A piece's place in the piece list: its name, behind " + " from the second piece on.
-std::string PieceListEntry(std::int64_t number) {
-  return (number == 1 ? "" : std::string(kPieceSeparator)) + PieceName(number);
+std::string PieceName(std::int64_t number) {
+  return std::string(kPieceNameStart) + PieceNumberText(number);
 }
-
-}  // namespace
 
 std::string BatchTitle(std::string_view sourceTitle) {
   std::string title;
@@ -59,18 +74,40 @@ std::string BatchTitle(std::string_view sourceTitle) {
                              : std::nullopt;
     title += encoded ? *encoded : "_";
   }
-  return title;
+  return NamesADevice(title) ? "_" + title : title;
+}
+
+std::int64_t PiecesOnLine(std::int64_t firstPiece, std::int64_t lastPiece,
+                          std::string_view batchTitle) {
+  const std::size_t quotedTitle = batchTitle.size() + 2;
+  std::size_t length = kCommandStart.size() + kTitleStart.size() + quotedTitle - 1;
+  if (firstPiece > 1) length += quotedTitle;
+  std::int64_t piece = firstPiece;
+  do {
+    length += (piece > 1 ? kPieceSeparator.size() : 0) + PieceNameLength(piece);
+    ++piece;
+  } while (piece <= lastPiece &&
+           length + kPieceSeparator.size() + PieceNameLength(piece) <= kLongestBatchLine);
+  return piece - firstPiece;
 }
 
 std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle) {
-  std::string command(kCommandStart);
-  for (std::int64_t piece = 1; piece <= pieceCount; ++piece) {
-    command += PieceListEntry(piece);
+  const std::string title = BatchTitle(sourceTitle);
+  std::string command;
+  for (std::int64_t first = 1; first <= pieceCount;) {
+    const std::int64_t last = first + PiecesOnLine(first, pieceCount, title) - 1;
+    command += kCommandStart;
+    if (first > 1) command += "\"" + title + "\"";
+    for (std::int64_t piece = first; piece <= last; ++piece) {
+      if (piece > 1) command += kPieceSeparator;
+      command += PieceName(piece);
+    }
+    command += kTitleStart;
+    command += title;
+    command += "\"";
+    command += kLineEnd;
+    first = last + 1;
   }
-  command += kTitleStart;
-  command += BatchTitle(sourceTitle);
-  command += "\"";
-  command += kLineEnd;
   command += kLastLine;
   return command;
 }
@@ -88,57 +125,6 @@ void WriteJoinBatch(const std::string& folder, std::string_view joinCommand) {
     platform::RemoveFile(path);
     throw;
   }
-}
-
-namespace {
-
-std::string UndoubledPercent(std::string_view title) {
-  std::string plain;
-  for (std::size_t i = 0; i < title.size(); ++i) {
-    if (title[i] == '%') {
-      if (i + 1 >= title.size() || title[i + 1] != '%') {
-        throw NotAJoinBatch("the title holds a single \"%\"");
-      }
-      ++i;
-    }
-    plain += title[i];
-  }
-  return plain;
-}
-
-}  // namespace
-
-JoinPlan ReadJoinBatch(std::string_view bytes) {
-  const std::string closing =
-      std::string(kLineEnd) + std::string(kLastLine) + std::string(kLineEnd);
-  const auto firstLineEnd = bytes.find(kLineEnd);
-  if (firstLineEnd == std::string_view::npos || bytes.substr(firstLineEnd) != closing) {
-    throw NotAJoinBatch("it is not two lines ending in \"Exit\"");
-  }
-  std::string_view line = bytes.substr(0, firstLineEnd);
-  if (!line.starts_with(kCommandStart)) throw NotAJoinBatch("it does not start with \"Copy/b \"");
-  line.remove_prefix(kCommandStart.size());
-
-  JoinPlan plan;
-  do {
-    const auto number = static_cast<std::int64_t>(plan.pieceNames.size()) + 1;
-    const std::string expected = PieceListEntry(number);
-    if (!line.starts_with(expected)) {
-      throw NotAJoinBatch("piece " + PieceNumberText(number) +
-                          " is not where it belongs in the piece list");
-    }
-    line.remove_prefix(expected.size());
-    plan.pieceNames.push_back(PieceName(number));
-  } while (!line.starts_with(kTitleStart));
-  line.remove_prefix(kTitleStart.size());
-  if (line.empty() || line.back() != '"' ||
-      line.substr(0, line.size() - 1).find('"') != std::string_view::npos) {
-    throw NotAJoinBatch("the title is not one quoted name");
-  }
-  const auto title = platform::Cp936ToUtf8(line.substr(0, line.size() - 1));
-  if (!title) throw NotAJoinBatch("the title is not valid code page 936 text");
-  plan.title = UndoubledPercent(*title);
-  return plan;
 }
 
 }  // namespace split

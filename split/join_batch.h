@@ -1,15 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// JoinFile.bat: the two-line batch file that joins the pieces back into the source on Windows.
+// JoinFile.bat: the batch file that joins the pieces back into the source on Windows.
 namespace split {
 
 inline constexpr const char* kJoinBatchName = "JoinFile.bat";
+
+// The command interpreter reads at most 8191 characters of a line and runs what it read as a
+// command of its own; every line the batch file holds stays within this many bytes.
+inline constexpr std::size_t kLongestBatchLine = 8000;
 
 // "SplitFile.001", ..., "SplitFile.999", "SplitFile.1000": the number zero-padded to three digits.
 std::string PieceNumberText(std::int64_t number);
@@ -18,31 +21,30 @@ std::string PieceName(std::int64_t number);
 // The title as the batch file may hold it, in code page 936: "%" doubled so that the command
 // interpreter reads it back as one, and "_" for every character that could end the quoted name
 // or make it name another file: quotes, line breaks and other control characters, the characters
-// a Windows file name cannot hold, and whatever code page 936 cannot represent.
+// a Windows file name cannot hold, and whatever code page 936 cannot represent. A name that the
+// interpreter would take for a device (CON, NUL, COM1, ..., also with an extension) gets a
+// leading "_", so that the join lands in a file.
 std::string BatchTitle(std::string_view sourceTitle);
 
+// How many pieces, from `firstPiece` on and at most up to `lastPiece`, one copy line holds. The
+// first line names the pieces after "Copy/b "; each later line starts with the quoted title, so
+// that it appends its pieces onto the file the lines before made. `batchTitle` is the title as
+// written (BatchTitle). A line holds as many pieces as keep it within kLongestBatchLine, and
+// never none.
+std::int64_t PiecesOnLine(std::int64_t firstPiece, std::int64_t lastPiece,
+                          std::string_view batchTitle);
+
 // The join command for pieces 1 to `pieceCount` in code page 936, up to and including "Exit" but
-// without the line end that writing the file adds.
+// without the line end that writing the file adds. While the whole piece list fits on one line
+// that is two lines, "Copy/b SplitFile.001 + ... + SplitFile.NNN  \"title\"" and "Exit"; beyond,
+// the pieces go on as many copy lines as they need, each naming the title as its destination:
+//   Copy/b SplitFile.001 + ... + SplitFile.340  "title"
+//   Copy/b "title" + SplitFile.341 + ... + SplitFile.680  "title"
+//   Exit
 std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle);
 
 // Creates `folder`/JoinFile.bat holding the command and its closing CR LF. When the file cannot be
 // written whole it is removed again before the error is raised.
 void WriteJoinBatch(const std::string& folder, std::string_view joinCommand);
-
-// What a join batch file of this program asks for: the pieces in order and the output name
-// (UTF-8, a doubled "%" read back as one).
-struct JoinPlan {
-  std::vector<std::string> pieceNames;
-  std::string title;
-};
-
-class NotAJoinBatch : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Reads the bytes of a JoinFile.bat. Accepts only the exact form this program writes and raises
-// NotAJoinBatch, saying what is wrong, for anything else.
-JoinPlan ReadJoinBatch(std::string_view bytes);
 
 }  // namespace split

@@ -8,6 +8,7 @@
 
 #include "app/frm_progress.h"
 #include "split/join_batch.h"
+#include "split/join_batch_reader.h"
 #include "tests/support/temp_folder.h"
 
 namespace app::testing {
@@ -158,10 +159,8 @@ FolderVerdict CheckSplitFolder(const std::string& folder,
       verdict.fault = QStringLiteral("a broken batch file: ") + error.what();
       return verdict;
     }
-    std::vector<std::string> expected;
-    for (int piece = 1; piece <= pieces; ++piece) expected.push_back(split::PieceName(piece));
     const auto source = sourcesByTitle.find(plan.title);
-    if (plan.pieceNames != expected) {
+    if (plan.pieceCount != pieces) {
       verdict.fault = QStringLiteral("the batch file names other pieces");
     } else if (source == sourcesByTitle.end() || source->second != bytes) {
       verdict.fault = QStringLiteral("the pieces are not the whole of the source the batch names");

@@ -72,9 +72,15 @@ TEST_F(CliTest, JoinRefusesWhatThisProgramDidNotWrite) {
       {folderWith("dotdot", "Copy/b SplitFile.001  \"..\"\r\nExit\r\n", 1), "is not a file name"},
       {folderWith("dot", "Copy/b SplitFile.001  \".\"\r\nExit\r\n", 1), "is not a file name"},
       {folderWith("slash", "Copy/b SplitFile.001  \"../../x\"\r\nExit\r\n", 1),
-       "holds a path separator"},
+       "the title is not as this program writes it (it would write \".._.._x\")"},
       {folderWith("backslash", "Copy/b SplitFile.001  \"a\\b\"\r\nExit\r\n", 1),
-       "holds a path separator"},
+       "it would write \"a_b\""},
+      {folderWith("linefeed", "Copy/b SplitFile.001  \"a\nb\"\r\nExit\r\n", 1),
+       "it would write \"a_b\""},
+      {folderWith("device", "Copy/b SplitFile.001  \"Nul.txt\"\r\nExit\r\n", 1),
+       "it would write \"_Nul.txt\""},
+      {folderWith("hidden", "Copy/b SplitFile.001  \".profile\"\r\nExit\r\n", 1),
+       "is a hidden file's"},
       {folderWith("untitled", "Copy/b SplitFile.001  \"\"\r\nExit\r\n", 1), "names no output"},
       {folderWith("missing", "Copy/b SplitFile.001 + SplitFile.002  \"m\"\r\nExit\r\n", 1),
        "SplitFile.002 is missing"},
@@ -88,6 +94,7 @@ TEST_F(CliTest, JoinRefusesWhatThisProgramDidNotWrite) {
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.folder << ": " << result.err;
   }
   EXPECT_FALSE(Exists(at("x")));
+  EXPECT_FALSE(Exists(at("hidden/.profile")));
   EXPECT_FALSE(Exists(at("m")));
   EXPECT_FALSE(Exists(at("command/a")));
   EXPECT_EQ(Cli({"join"}).exitCode, 2);
@@ -102,8 +109,38 @@ TEST_F(CliTest, JoinRefusesATitleHoldingANul) {
   WriteFile(folder + "/SplitFile.001", "x");
   const auto result = Cli({"join", "nul"});
   EXPECT_EQ(result.exitCode, 2);
-  EXPECT_NE(result.err.find("holds a NUL byte"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("it would write \"a_b\""), std::string::npos) << result.err;
   EXPECT_FALSE(Exists(folder + "/a"));
+}
+
+TEST_F(CliTest, JoinReadsABatchOfMillionsOfPieces) {
+  // 3.5 million pieces make a batch file of 69 MB, more than any fixed cap would allow.
+  constexpr int kPieces = 3'500'000;
+  const std::string folder = at("many");
+  ::mkdir(folder.c_str(), 0755);
+  WriteFile(folder + "/JoinFile.bat", split::BuildJoinCommand(kPieces, "big.bin") + "\r\n");
+  ASSERT_GT(ReadFile(folder + "/JoinFile.bat").size(), 64u << 20);
+  WriteFile(folder + "/SplitFile.001", "x");
+  // The batch file is read to its end: only then are the pieces looked for.
+  const auto result = Cli({"join", "many"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("SplitFile.002 is missing"), std::string::npos) << result.err;
+}
+
+TEST_F(CliTest, JoinReadsEveryFormThatSplitWrites) {
+  // One, several and a great many copy lines, as written for 3, 1200 and 10000 pieces.
+  for (const int pieces : {3, 1200, 10000}) {
+    const std::string source = PatternBytes(pieces * 3 - 1, static_cast<unsigned>(pieces));
+    const std::string name = "s" + std::to_string(pieces);
+    WriteFile(at(name), source);
+    ASSERT_EQ(Cli({"split", "--into", ".", name, "3", "Bytes"}).exitCode, 0);
+  }
+  for (const int folder : {1, 2, 3}) {
+    const auto result = Cli({"join", "SplitFile" + std::to_string(folder)});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+  }
+  EXPECT_TRUE(ReadFile(at("SplitFile3/s10000")) == ReadFile(at("s10000")));
+  EXPECT_TRUE(ReadFile(at("SplitFile2/s1200")) == ReadFile(at("s1200")));
 }
 
 TEST_F(CliTest, JoinWithAnOutputNeedsNoUsableTitle) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "split/join_batch_reader.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -21,6 +25,73 @@ TEST(BuildJoinCommand, ListsEveryPieceWithItsExactSpacing) {
   EXPECT_EQ(split::BuildJoinCommand(2, ""), "Copy/b SplitFile.001 + SplitFile.002  \"\"\r\nExit");
   EXPECT_EQ(split::BuildJoinCommand(1, "my file.tar.gz"),
             "Copy/b SplitFile.001  \"my file.tar.gz\"\r\nExit");
+}
+
+// The batch file's lines without their CR LF ends.
+std::vector<std::string> LinesOf(const std::string& command) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (auto end = command.find("\r\n"); end != std::string::npos;
+       end = command.find("\r\n", start)) {
+    lines.push_back(command.substr(start, end - start));
+    start = end + 2;
+  }
+  lines.push_back(command.substr(start));
+  return lines;
+}
+
+std::string PieceList(int first, int last) {
+  std::string list;
+  for (int piece = first; piece <= last; ++piece) {
+    if (piece > 1) list += " + ";
+    list += split::PieceName(piece);
+  }
+  return list;
+}
+
+TEST(BuildJoinCommand, KeepsTwoLinesWhileThePieceListFitsOnALine) {
+  // "Copy/b " + the list + two spaces and the quoted title: 7 + 13 + 16 * (n - 1) + 5 bytes for
+  // "a" and up to 999 pieces, so 498 pieces make 7973 bytes and 499 make 7989.
+  for (const int pieces : {498, 499}) {
+    const auto lines = LinesOf(split::BuildJoinCommand(pieces, "a"));
+    ASSERT_EQ(lines.size(), 2u) << pieces;
+    EXPECT_EQ(lines[0], "Copy/b " + PieceList(1, pieces) + "  \"a\"");
+    EXPECT_LE(lines[0].size(), split::kLongestBatchLine);
+    EXPECT_EQ(lines[1], "Exit");
+  }
+}
+
+TEST(BuildJoinCommand, PutsALongPieceListOnFullLinesThatAppendOntoTheTitle) {
+  // 500 pieces no longer fit: 8005 bytes.
+  auto lines = LinesOf(split::BuildJoinCommand(500, "a"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Copy/b " + PieceList(1, 499) + "  \"a\"");
+  EXPECT_EQ(lines[1], "Copy/b \"a\" + SplitFile.500  \"a\"");
+  EXPECT_EQ(lines[2], "Exit");
+
+  const std::string title = "中文 100%.txt";
+  const std::string written = split::BatchTitle(title);
+  const std::string quoted = "\"" + written + "\"";
+  lines = LinesOf(split::BuildJoinCommand(10000, title));
+  int next = 1;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string& line = lines[i];
+    EXPECT_LE(line.size(), split::kLongestBatchLine);
+    const std::string head = i == 0 ? "Copy/b " : "Copy/b " + quoted;
+    ASSERT_TRUE(line.starts_with(head));
+    ASSERT_TRUE(line.ends_with("  " + quoted));
+    int last = next;
+    while (head + PieceList(next, last) + "  " + quoted != line && last <= 10000) ++last;
+    ASSERT_LE(last, 10000) << "the line names pieces out of order";
+    // A line is followed by another only when the next piece no longer fits on it.
+    if (i + 2 < lines.size()) {
+      EXPECT_GT(line.size() + 3 + split::PieceName(last + 1).size(), split::kLongestBatchLine);
+    }
+    next = last + 1;
+  }
+  EXPECT_EQ(next, 10001);
+  EXPECT_EQ(lines.back(), "Exit");
 }
 
 TEST(WriteJoinBatch, WritesTheCommandAndOneClosingLineEnd) {
@@ -52,16 +123,65 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleCase{"a\xC2\x85z", "a_z"},                // a C1 control character
                     TitleCase{"smile\xF0\x9F\x98\x80", "smile_"},  // not in code page 936
                     TitleCase{"bad\xFF\xFE", "bad__"},             // not UTF-8
-                    TitleCase{"&()^!;,=", "&()^!;,="}));           // quoted, these stay as they are
+                    TitleCase{"&()^!;,=", "&()^!;,="},             // quoted, these stay as they are
+                    // Names the interpreter takes for its devices, in any case and with any
+                    // extension, and names that only look like them.
+                    TitleCase{"CON", "_CON"}, TitleCase{"nul.txt", "_nul.txt"},
+                    TitleCase{"Aux.tar.gz", "_Aux.tar.gz"}, TitleCase{"prn.", "_prn."},
+                    TitleCase{"com1.log", "_com1.log"}, TitleCase{"LPT9", "_LPT9"},
+                    TitleCase{"lpt0", "lpt0"}, TitleCase{"COM10", "COM10"},
+                    TitleCase{"console.txt", "console.txt"}, TitleCase{"a.con", "a.con"},
+                    TitleCase{"_nul", "_nul"}));
 
 TEST(ReadJoinBatch, ReadsBackWhatTheProgramWrites) {
-  for (const char* title : {"a.zip", "中文 100%.txt", "%%x%", "", "€"}) {
-    for (const int pieces : {1, 2, 1000}) {
+  for (const char* title : {"a.zip", "中文 100%.txt", "%%x%", "", "€", "_nul.txt"}) {
+    for (const int pieces : {1, 2, 499, 500, 1000, 12345}) {
       const auto plan = split::ReadJoinBatch(split::BuildJoinCommand(pieces, title) + "\r\n");
       EXPECT_EQ(plan.title, title);
-      ASSERT_EQ(plan.pieceNames.size(), static_cast<std::size_t>(pieces));
-      EXPECT_EQ(plan.pieceNames.back(), split::PieceName(pieces));
+      EXPECT_EQ(plan.pieceCount, pieces);
     }
+  }
+}
+
+TEST(ReadJoinBatch, ReadsTheOneLongLineThatEarlierVersionsWrote) {
+  const std::string batch = "Copy/b " + PieceList(1, 2000) + "  \"a.zip\"\r\nExit\r\n";
+  const auto plan = split::ReadJoinBatch(batch);
+  EXPECT_EQ(plan.pieceCount, 2000);
+  EXPECT_EQ(plan.title, "a.zip");
+}
+
+TEST(ReadJoinBatch, RefusesLinesThatAreNotTheWritersOwn) {
+  const std::string written = split::BuildJoinCommand(1200, "a") + "\r\n";
+  auto lines = LinesOf(written);
+  lines.pop_back();  // after the last CR LF
+  ASSERT_EQ(lines.size(), 4u);
+  const auto joined = [](const std::vector<std::string>& parts) {
+    std::string bytes;
+    for (const auto& part : parts) bytes += part + "\r\n";
+    return bytes;
+  };
+  const auto withLine = [&](std::size_t index, const std::string& line) {
+    auto changed = lines;
+    changed[index] = line;
+    return joined(changed);
+  };
+  ASSERT_EQ(joined(lines), written);
+  const std::string last = lines[2].substr(0, lines[2].size() - 5);  // without  "a"
+  const std::vector<std::string> batches = {
+      // The pieces of the second line moved onto the first, past the line length.
+      joined({"Copy/b " + PieceList(1, 998) + "  \"a\"", lines[2], lines[3]}),
+      // A line that is not full followed by another.
+      joined({"Copy/b " + PieceList(1, 10) + "  \"a\"",
+              "Copy/b \"a\"" + PieceList(11, 400) + "  \"a\"", "Exit"}),
+      withLine(1, "Copy/b \"b\"" + lines[1].substr(10)),  // appends onto another file
+      withLine(1, lines[1].substr(0, lines[1].size() - 5) + "  \"b\""),  // copies elsewhere
+      withLine(1, lines[1].substr(0, lines[1].size() - 5)),              // no destination
+      withLine(2, last + " + SplitFile.1202  \"a\""),                    // a gap
+      withLine(2, "del /q *"), joined({lines[0], lines[1], lines[2]}),   // no "Exit"
+      joined(lines) + "Exit\r\n",                                        // after "Exit"
+  };
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    EXPECT_THROW(split::ReadJoinBatch(batches[i]), split::NotAJoinBatch) << i;
   }
 }
 
@@ -83,6 +203,11 @@ TEST(ReadJoinBatch, RefusesEveryOtherForm) {
       "Copy/b SplitFile.001  \"a\" & del x\r\nExit\r\n",          // something after the title
       "Copy/b SplitFile.001  \"50%\"\r\nExit\r\n",                // a single percent sign
       "Copy/b SplitFile.001  \"\xFF\xFF\"\r\nExit\r\n",           // not code page 936
+      // Titles the program never writes: it would have replaced or guarded them.
+      "Copy/b SplitFile.001  \"a\nb\"\r\nExit\r\n",
+      "Copy/b SplitFile.001  \"a\\b\"\r\nExit\r\n",
+      "Copy/b SplitFile.001  \"CON\"\r\nExit\r\n",
+      "Copy/b SplitFile.001  \"nul.txt\"\r\nExit\r\n",
   };
   for (const char* batch : batches) {
     EXPECT_THROW(split::ReadJoinBatch(batch), split::NotAJoinBatch) << batch;

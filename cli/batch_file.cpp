@@ -1,0 +1,43 @@
+#include "cli/batch_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/error.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::size_t kReadSize = 4 * split::BatchBytes::kLookAhead;
+
+}  // namespace
+
+BatchFile::BatchFile(const std::string& path) : file_(platform::File::OpenForReading(path)) {}
+
+std::string_view BatchFile::Peek(std::size_t count) {
+  if (buffer_.size() - start_ < count) {
+    // Keep what is still ahead, then read on behind it until `count` bytes are there or the
+    // file ends.
+    offset_ += start_;
+    buffer_.erase(0, start_);
+    start_ = 0;
+    bool ended = false;
+    while (buffer_.size() < count && !ended) {
+      const std::size_t had = buffer_.size();
+      buffer_.resize(had + kReadSize);
+      const ssize_t got = ::pread(file_.descriptor(), buffer_.data() + had, kReadSize,
+                                  static_cast<off_t>(offset_ + had));
+      const int error = errno;
+      buffer_.resize(had + (got > 0 ? static_cast<std::size_t>(got) : 0));
+      if (got < 0 && error != EINTR) throw platform::SystemError(error, "reading", file_.path());
+      ended = got == 0;
+    }
+  }
+  return std::string_view(buffer_).substr(start_, count);
+}
+
+void BatchFile::Skip(std::size_t count) { start_ += count; }
+
+}  // namespace cli
