@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Varnek Filesplit need and that
-# this machine lacks. Packages already there are left alone, so a set-up machine costs nothing.
+# this machine lacks, and the locales the tests run under. What is already there is left alone, so
+# a set-up machine costs nothing.
 set -euo pipefail
 
 packages=(
@@ -8,12 +9,21 @@ packages=(
   clang libclang-rt-14-dev   # libFuzzer and clang's sanitizers, for the fuzzers
   qt6-base-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales   # a comma-decimal locale for the size text tests
+  locales   # a comma-decimal locale for the size text tests, zh_CN.UTF-8 for the Wine test
   time      # /usr/bin/time -v for the benchmark's peak memory
   xvfb xdotool   # the program in a real X window, for its test and its screenshots
   # Faces for the fonts the windows name: Song for 宋体, metric twins of the Windows faces.
   fonts-arphic-uming fonts-liberation fonts-dejavu-core
+  # A real Windows command interpreter (Wine's cmd) runs JoinFile.bat; 64-bit only, no i386.
+  wine wine64
 )
+
+# JoinFile.bat is written in code page 936, which Wine takes as its ANSI code page only under a
+# Chinese locale.
+locales=(zh_CN.UTF-8)
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -21,10 +31,29 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    "${missing[@]}"
+fi
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+# `locale -a` lists "zh_CN.UTF-8" as "zh_CN.utf8".
+normalized() { echo "${1/%.UTF-8/.utf8}"; }
+for name in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qxF "$(normalized "$name")" && continue
+  echo "Generating the locale $name"
+  if [ -f /etc/locale.gen ]; then
+    # Listed in locale.gen, it survives the next locale-gen (which rebuilds all of them).
+    entry="$name ${name#*.}"
+    if grep -qE "^# *$entry\$" /etc/locale.gen; then
+      "${sudo[@]}" sed -i -E "s/^# *($entry)\$/\\1/" /etc/locale.gen
+    elif ! grep -qxF "$entry" /etc/locale.gen; then
+      echo "$entry" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${sudo[@]}" locale-gen
+  else
+    language=${name%%.*}
+    "${sudo[@]}" localedef -i "$language" -f "${name#*.}" "$name"
+  fi
+done
