@@ -116,6 +116,17 @@ bool NamesADevice(const std::string& title) {
          name[3] >= '1' && name[3] <= '9';
 }
 
+// The name, without regard to case and to trailing dots and spaces, is not the batch file's nor
+// a piece's.
+bool NamesAFileOfTheFolder(const std::string& title) {
+  std::string name = title;
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (name == "JOINFILE.BAT") return true;
+  return name.size() > 10 && name.starts_with("SPLITFILE.") &&
+         name.find_first_not_of("0123456789", 10) == std::string::npos;
+}
+
 void CheckTitleCharacters(const std::string& titleUtf8) {
   std::string_view rest = titleUtf8;
   while (const auto character = platform::NextUtf8Character(rest)) {
@@ -139,13 +150,14 @@ bool KeepsEveryCharacter(std::string_view sourceTitle, std::string_view readBack
 }
 
 // The title read back is the source title with its characters kept or replaced, and with one
-// "_" before it only where it would otherwise name a device.
+// "_" before it only where it would otherwise name a device or a file of the folder.
 void CheckReadBackTitle(std::string_view sourceTitle, const std::string& readBack) {
-  const bool guarded = readBack.starts_with("_") && NamesADevice(readBack.substr(1));
+  const bool guarded = readBack.starts_with("_") && (NamesADevice(readBack.substr(1)) ||
+                                                     NamesAFileOfTheFolder(readBack.substr(1)));
   Require(KeepsEveryCharacter(sourceTitle, readBack) ||
               (guarded && KeepsEveryCharacter(sourceTitle, readBack.substr(1))),
           "each character of the title comes back as itself or as \"_\", and none is added "
-          "but the one that keeps it from naming a device");
+          "but the one that keeps it from naming a device or a file of the folder");
 }
 
 }  // namespace
@@ -159,7 +171,8 @@ void CheckBatchTitle(std::string_view input) {
   const std::string title = split::BatchTitle(sourceTitle);
   Require(title.find('"') == std::string::npos, "the title holds no quote");
   CheckCopyLines(Lines(bytes), pieceCount, title);
-  Require(!NamesADevice(title), "the title names no device");
+  Require(!NamesADevice(title) && !NamesAFileOfTheFolder(title),
+          "the title names no device and no file of the folder");
   Require(PercentsComeInPairs(title), "every \"%\" of the title is doubled");
   const auto titleUtf8 = platform::Cp936ToUtf8(title);
   Require(titleUtf8.has_value(), "the title is valid code page 936");

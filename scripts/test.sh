@@ -10,6 +10,8 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFILESPLIT_SANIT
 cmake --build build/sanitize
 
 export QT_QPA_PLATFORM=offscreen
+# The script installed every real client the tests meet (Wine's cmd): none may skip for want of it.
+export FILESPLIT_REQUIRE_REAL_CLIENTS=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"

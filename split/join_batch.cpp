@@ -43,6 +43,20 @@ bool NamesADevice(std::string_view title) {
   return false;
 }
 
+// The interpreter would copy onto a file of the folder itself: the batch file, which it reads
+// on after each line and would then run the joined bytes as commands, or a piece it copies from.
+// It compares names without regard to case and drops trailing dots and spaces.
+bool NamesAFileOfTheFolder(std::string_view title) {
+  const auto end = title.find_last_not_of(". ");
+  const std::string name(title.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  if (::strcasecmp(name.c_str(), kJoinBatchName) == 0) return true;
+  if (name.size() <= kPieceNameStart.size() ||
+      ::strncasecmp(name.c_str(), kPieceNameStart.data(), kPieceNameStart.size()) != 0) {
+    return false;
+  }
+  return name.find_first_not_of("0123456789", kPieceNameStart.size()) == std::string::npos;
+}
+
 std::size_t PieceNameLength(std::int64_t number) {
   std::size_t digits = 1;
   for (std::int64_t rest = number / 10; rest > 0; rest /= 10) ++digits;
@@ -74,7 +88,7 @@ std::string BatchTitle(std::string_view sourceTitle) {
                              : std::nullopt;
     title += encoded ? *encoded : "_";
   }
-  return NamesADevice(title) ? "_" + title : title;
+  return NamesADevice(title) || NamesAFileOfTheFolder(title) ? "_" + title : title;
 }
 
 std::int64_t PiecesOnLine(std::int64_t firstPiece, std::int64_t lastPiece,

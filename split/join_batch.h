@@ -22,8 +22,9 @@ std::string PieceName(std::int64_t number);
 // interpreter reads it back as one, and "_" for every character that could end the quoted name
 // or make it name another file: quotes, line breaks and other control characters, the characters
 // a Windows file name cannot hold, and whatever code page 936 cannot represent. A name that the
-// interpreter would take for a device (CON, NUL, COM1, ..., also with an extension) gets a
-// leading "_", so that the join lands in a file.
+// interpreter would take for a device (CON, NUL, COM1, ..., also with an extension) or for a
+// file of the folder (JoinFile.bat, a piece) gets a leading "_", so that the join lands in a file
+// of its own.
 std::string BatchTitle(std::string_view sourceTitle);
 
 // How many pieces, from `firstPiece` on and at most up to `lastPiece`, one copy line holds. The

@@ -114,24 +114,29 @@ TEST_P(BatchTitle, CanOnlyEverNameOneFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Titles, BatchTitle,
-    testing::Values(TitleCase{"a.zip", "a.zip"}, TitleCase{"my file.zip", "my file.zip"},
-                    TitleCase{"中文.txt", "\xD6\xD0\xCE\xC4.txt"}, TitleCase{"€uro", "\x80uro"},
-                    TitleCase{"100%.txt", "100%%.txt"}, TitleCase{"%PATH%", "%%PATH%%"},
-                    TitleCase{"a\"b", "a_b"}, TitleCase{"a\r\nb", "a__b"},
-                    TitleCase{"a\tb\x01\x7F", "a_b__"},
-                    TitleCase{"a\\b/c:d*e?f<g>h|i", "a_b_c_d_e_f_g_h_i"},
-                    TitleCase{"a\xC2\x85z", "a_z"},                // a C1 control character
-                    TitleCase{"smile\xF0\x9F\x98\x80", "smile_"},  // not in code page 936
-                    TitleCase{"bad\xFF\xFE", "bad__"},             // not UTF-8
-                    TitleCase{"&()^!;,=", "&()^!;,="},             // quoted, these stay as they are
-                    // Names the interpreter takes for its devices, in any case and with any
-                    // extension, and names that only look like them.
-                    TitleCase{"CON", "_CON"}, TitleCase{"nul.txt", "_nul.txt"},
-                    TitleCase{"Aux.tar.gz", "_Aux.tar.gz"}, TitleCase{"prn.", "_prn."},
-                    TitleCase{"com1.log", "_com1.log"}, TitleCase{"LPT9", "_LPT9"},
-                    TitleCase{"lpt0", "lpt0"}, TitleCase{"COM10", "COM10"},
-                    TitleCase{"console.txt", "console.txt"}, TitleCase{"a.con", "a.con"},
-                    TitleCase{"_nul", "_nul"}));
+    testing::Values(
+        TitleCase{"a.zip", "a.zip"}, TitleCase{"my file.zip", "my file.zip"},
+        TitleCase{"中文.txt", "\xD6\xD0\xCE\xC4.txt"}, TitleCase{"€uro", "\x80uro"},
+        TitleCase{"100%.txt", "100%%.txt"}, TitleCase{"%PATH%", "%%PATH%%"},
+        TitleCase{"a\"b", "a_b"}, TitleCase{"a\r\nb", "a__b"}, TitleCase{"a\tb\x01\x7F", "a_b__"},
+        TitleCase{"a\\b/c:d*e?f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+        TitleCase{"a\xC2\x85z", "a_z"},                // a C1 control character
+        TitleCase{"smile\xF0\x9F\x98\x80", "smile_"},  // not in code page 936
+        TitleCase{"bad\xFF\xFE", "bad__"},             // not UTF-8
+        TitleCase{"&()^!;,=", "&()^!;,="},             // quoted, these stay as they are
+        // Names the interpreter takes for its devices, in any case and with any
+        // extension, and names that only look like them.
+        TitleCase{"CON", "_CON"}, TitleCase{"nul.txt", "_nul.txt"},
+        TitleCase{"Aux.tar.gz", "_Aux.tar.gz"}, TitleCase{"prn.", "_prn."},
+        TitleCase{"com1.log", "_com1.log"}, TitleCase{"LPT9", "_LPT9"}, TitleCase{"lpt0", "lpt0"},
+        TitleCase{"COM10", "COM10"}, TitleCase{"console.txt", "console.txt"},
+        TitleCase{"a.con", "a.con"}, TitleCase{"_nul", "_nul"},
+        // Names of the folder's own files: the batch file would overwrite itself
+        // while the interpreter reads it, a piece would be copied onto.
+        TitleCase{"JoinFile.bat", "_JoinFile.bat"}, TitleCase{"joinfile.BAT. ", "_joinfile.BAT. "},
+        TitleCase{"SplitFile.002", "_SplitFile.002"},
+        TitleCase{"splitfile.1000", "_splitfile.1000"}, TitleCase{"SplitFile.zip", "SplitFile.zip"},
+        TitleCase{"SplitFile.", "SplitFile."}, TitleCase{"JoinFile.bat.txt", "JoinFile.bat.txt"}));
 
 TEST(ReadJoinBatch, ReadsBackWhatTheProgramWrites) {
   for (const char* title : {"a.zip", "中文 100%.txt", "%%x%", "", "€", "_nul.txt"}) {
