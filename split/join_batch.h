@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Folder;
+}
+
 // JoinFile.bat: the two-line batch file that joins the pieces back into the source on Windows.
 namespace split {
 
@@ -25,9 +29,10 @@ std::string BatchTitle(std::string_view sourceTitle);
 // without the line end that writing the file adds.
 std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle);
 
-// Creates `folder`/JoinFile.bat holding the command and its closing CR LF. When the file cannot be
-// written whole it is removed again before the error is raised.
-void WriteJoinBatch(const std::string& folder, std::string_view joinCommand);
+// Creates JoinFile.bat in `folder` holding the command and its closing CR LF. When the file cannot
+// be written whole it is removed again before the error is raised, and a process ended while it
+// is written takes it away.
+void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand);
 
 // What a join batch file of this program asks for: the pieces in order and the output name
 // (UTF-8, a doubled "%" read back as one).

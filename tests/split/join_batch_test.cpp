@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(BuildJoinCommand, ListsEveryPieceWithItsExactSpacing) {
 
 TEST(WriteJoinBatch, WritesTheCommandAndOneClosingLineEnd) {
   test_support::TempFolder folder;
-  split::WriteJoinBatch(folder.path(), split::BuildJoinCommand(2, "a.zip"));
+  split::WriteJoinBatch(platform::Folder::Open(folder.path()), split::BuildJoinCommand(2, "a.zip"));
   EXPECT_EQ(test_support::ReadFile(folder / "JoinFile.bat"),
             "Copy/b SplitFile.001 + SplitFile.002  \"a.zip\"\r\nExit\r\n");
 }
