@@ -1,4 +1,5 @@
 #include <getopt.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,18 +11,40 @@
 #include "cli/join_plan.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/folder.h"
+#include "platform/published_file.h"
 #include "split/join_batch.h"
 
 namespace cli {
 
 namespace {
 
-void CopyPieces(const std::string& folder, const split::JoinPlan& plan, platform::File& output) {
+// Why a piece cannot be joined, or "" when it is an ordinary file in the folder. A symbolic link
+// is refused wherever it points: the pieces are files that split made.
+std::string PieceProblem(const platform::Folder& pieces, const std::string& name) {
+  try {
+    platform::File::OpenForReadingIn(pieces, name);
+    return "";
+  } catch (const platform::Error& error) {
+    const std::string path = pieces.PathOf(name);
+    if (!pieces.Holds(name)) return "the piece " + path + " is missing";
+    if (error.number() == platform::errors::kFileNotFound) {
+      return "the piece " + path + " is not a regular file";
+    }
+    return "the piece " + path + " cannot be read: " + error.description();
+  }
+}
+
+void CopyPieces(const platform::Folder& pieces, const split::JoinPlan& plan,
+                platform::File& output) {
   for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
-    auto piece = platform::File::OpenForReading(folder + "/" + split::PieceName(number));
+    auto piece = platform::File::OpenForReadingIn(pieces, split::PieceName(number));
     platform::CopyRange(piece, 0, piece.Length(), output);
   }
-  output.Close();
+}
+
+int RefuseExisting(const std::string& outputPath) {
+  return ExitWith(kExitRefused, outputPath + " already exists; nothing was written");
 }
 
 }  // namespace
@@ -49,27 +72,30 @@ int RunJoinCommand(int argc, char** argv) {
   if (!reading.plan) return ExitWith(kExitRefused, reading.refusal);
   const split::JoinPlan& plan = *reading.plan;
   if (outputPath.empty()) outputPath = folder + "/" + plan.title;
+  std::optional<platform::Folder> pieces;
+  try {
+    pieces.emplace(platform::Folder::Open(folder));
+  } catch (const platform::Error& error) {
+    return ExitWith(kExitRefused, error.description());
+  }
   for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
-    const std::string name = split::PieceName(number);
-    if (!platform::IsOrdinaryFile(folder + "/" + name)) {
-      return ExitWith(kExitRefused, "the piece " + folder + "/" + name + " is missing");
+    if (const std::string problem = PieceProblem(*pieces, split::PieceName(number));
+        !problem.empty()) {
+      return ExitWith(kExitRefused, problem);
     }
+  }
+  if (struct stat info{}; ::lstat(outputPath.c_str(), &info) == 0) {
+    return RefuseExisting(outputPath);
   }
 
-  std::optional<platform::File> output;
+  // The joined bytes take the output's name only when whole, and never a name already taken, so
+  // no file that passes for the real one is ever half written.
   try {
-    output.emplace(platform::File::CreateNew(outputPath));
+    platform::PublishedFile output(outputPath, "join");
+    CopyPieces(*pieces, plan, output.file());
+    output.Publish();
   } catch (const platform::Error& error) {
-    if (error.number() == platform::errors::kFileAlreadyExists) {
-      return ExitWith(kExitRefused, outputPath + " already exists; nothing was written");
-    }
-    return ExitWith(kExitFailed, error.description());
-  }
-  try {
-    CopyPieces(folder, plan, *output);
-  } catch (const platform::Error& error) {
-    // A half-joined file under the source's name would pass for the real one.
-    ::unlink(outputPath.c_str());
+    if (error.number() == platform::errors::kFileAlreadyExists) return RefuseExisting(outputPath);
     return ExitWith(kExitFailed, error.description());
   }
   std::printf("Joined %lld pieces into %s\n", static_cast<long long>(plan.pieceCount),

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "platform/ending_signals.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ constexpr const char* kUsage =
     "join   Joins the pieces that FOLDER/JoinFile.bat names into a new file named by its title\n"
     "       in FOLDER, or into FILE. Never overwrites a file and never runs the batch file.\n"
     "\n"
-    "Exit status: 0 done, 1 failed or aborted, 2 refused input.\n";
+    "Exit status: 0 done, 1 failed or aborted, 2 refused input, 128 + N ended by signal N\n"
+    "(SIGINT, SIGTERM, SIGHUP), which takes away the piece or joined file being written.\n";
 
 }  // namespace
 
@@ -32,6 +34,9 @@ int cli::ExitWith(int status, const std::string& message) {
 int main(int argc, char** argv) {
   // A write past the file size limit must fail like any other write, not kill the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Interrupted, a run takes away the file it was writing, so that no cut-off piece or joined
+  // file stays behind.
+  platform::InstallEndingSignalHandlers();
 
   const std::string_view command = argc > 1 ? argv[1] : "";
   if (command == "--help" || command == "-h") {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/folder.h"
 
 namespace platform {
 
@@ -30,9 +31,9 @@ bool FolderExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-void CreateFolder(const std::string& path) {
-  if (::mkdir(path.c_str(), 0777) == 0) return;
-  const int error = errno;
+namespace {
+
+[[noreturn]] void ThrowFolderCreationFailed(int error, const std::string& path) {
   switch (error) {
     case ENOENT: throw SystemError(errors::kPathNotFound, error, "creating folder", path);
     // A plain file in the way: the classic "Path/File access error" of a folder creation.
@@ -41,10 +42,44 @@ void CreateFolder(const std::string& path) {
   }
 }
 
+}  // namespace
+
+void CreateFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) != 0) ThrowFolderCreationFailed(errno, path);
+}
+
+bool CreateFolderUnlessTaken(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  const int error = errno;
+  if (error == EEXIST && FolderExists(path)) return false;
+  ThrowFolderCreationFailed(error, path);
+}
+
 void RemoveFile(const std::string& path) noexcept { ::unlink(path.c_str()); }
 
+namespace {
+
+constexpr int kReadingFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+constexpr int kCreatingFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY;
+
+}  // namespace
+
 File File::OpenForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  return Checked(::open(path.c_str(), kReadingFlags), path);
+}
+
+File File::OpenForReadingIn(const Folder& folder, const std::string& name) {
+  const std::string path = folder.PathOf(name);
+  const int fd = ::openat(folder.descriptor(), name.c_str(), kReadingFlags | O_NOFOLLOW);
+  if (fd < 0 && errno == ELOOP) {
+    throw ClassicError(errors::kFileNotFound,
+                       "opening '" + path + "': a symbolic link, not an ordinary file");
+  }
+  return Checked(fd, path);
+}
+
+// Takes a descriptor just opened for reading, refusing anything but a regular file.
+File File::Checked(int fd, const std::string& path) {
   if (fd < 0) throw SystemError(errno, "opening", path);
   File file(fd, path);
   struct stat info {};
@@ -56,7 +91,14 @@ File File::OpenForReading(const std::string& path) {
 }
 
 File File::CreateNew(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  const int fd = ::open(path.c_str(), kCreatingFlags, 0666);
+  if (fd < 0) throw SystemError(errno, "creating", path);
+  return File(fd, path);
+}
+
+File File::CreateNewIn(const Folder& folder, const std::string& name) {
+  const std::string path = folder.PathOf(name);
+  const int fd = ::openat(folder.descriptor(), name.c_str(), kCreatingFlags | O_NOFOLLOW, 0666);
   if (fd < 0) throw SystemError(errno, "creating", path);
   return File(fd, path);
 }

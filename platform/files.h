@@ -9,6 +9,8 @@
 // split job. Every failure is raised as platform::Error naming the file and the system's reason.
 namespace platform {
 
+class Folder;
+
 // The directory search for an ordinary file: true for a regular file (a symbolic link to one
 // counts) whose name does not start with "."; folders, dot files, devices, FIFOs and sockets are
 // not found. Never opens the path, so a FIFO cannot hang the caller.
@@ -19,6 +21,10 @@ bool FolderExists(const std::string& path);
 
 // Creates one folder; its parent must exist.
 void CreateFolder(const std::string& path);
+// The same, but answers false, creating nothing, when a folder of that name is already there:
+// another copy of the program may have made it since this one looked. A plain file in the way is
+// raised as CreateFolder raises it.
+bool CreateFolderUnlessTaken(const std::string& path);
 
 // Removes a file that this program made and that a failure left unusable. A failure to remove it
 // is not raised: the failure that led here is the one to report.
@@ -30,8 +36,14 @@ class File {
   // Opens an existing regular file read-only. Never blocks on a FIFO: anything but a regular file
   // is refused as not found.
   static File OpenForReading(const std::string& path);
+  // The same for a file in `folder`, never through a symbolic link: one at the file's name is
+  // refused, as a folder or a device is.
+  static File OpenForReadingIn(const Folder& folder, const std::string& name);
   // Creates a new file for writing; an existing file of that name is never overwritten.
   static File CreateNew(const std::string& path);
+  // The same in `folder`: a symbolic link at the name counts as a file already there, so the
+  // bytes never go where the link points.
+  static File CreateNewIn(const Folder& folder, const std::string& name);
 
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;
@@ -54,6 +66,7 @@ class File {
 
  private:
   File(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  static File Checked(int fd, const std::string& path);
   int fd_ = -1;
   std::string path_;
 };

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/ending_signals.h"
+
 namespace platform {
 
 namespace {
@@ -35,8 +37,9 @@ std::optional<QString> ShowOpenFileDialog(QWidget* owner, const OpenFileRequest&
 }
 
 [[noreturn]] void EndProgramNow() {
-  // Every file the program writes is closed before the event loop runs again, so nothing is
-  // half-written when the process goes; the window system takes the windows with it.
+  // A piece being copied when the user ends the program goes with it, so that only whole pieces
+  // stay; the window system takes the windows with the process.
+  RemoveUnfinished();
   std::fflush(nullptr);
   std::_Exit(EXIT_SUCCESS);
 }

@@ -8,6 +8,7 @@
 #include "platform/code_page_936.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/unfinished_file.h"
 #include "split/join_batch_form.h"
 
 namespace split {
@@ -126,17 +127,16 @@ std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTit
   return command;
 }
 
-void WriteJoinBatch(const std::string& folder, std::string_view joinCommand) {
-  const std::string path = folder + "/" + kJoinBatchName;
-  auto batch = platform::File::CreateNew(path);
+void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand) {
+  platform::UnfinishedFile batch(folder, kJoinBatchName);
   try {
-    batch.Write(std::string(joinCommand) + std::string(kLineEnd));
-    batch.Close();
+    batch.file().Write(std::string(joinCommand) + std::string(kLineEnd));
+    batch.Finish();
   } catch (const platform::Error&) {
     // A batch file cut off in its piece list would join only some pieces, or with no output name
     // copy them onto the first one; the run is aborted, so it leaves no batch file at all. The
-    // file is surely ours: CreateNew never opens one that was there.
-    platform::RemoveFile(path);
+    // file is surely ours: it was created new.
+    batch.Remove();
     throw;
   }
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class Folder;
+}
+
 // JoinFile.bat: the batch file that joins the pieces back into the source on Windows.
 namespace split {
 
@@ -44,8 +48,9 @@ std::int64_t PiecesOnLine(std::int64_t firstPiece, std::int64_t lastPiece,
 //   Exit
 std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle);
 
-// Creates `folder`/JoinFile.bat holding the command and its closing CR LF. When the file cannot be
-// written whole it is removed again before the error is raised.
-void WriteJoinBatch(const std::string& folder, std::string_view joinCommand);
+// Creates JoinFile.bat in `folder` holding the command and its closing CR LF. When the file cannot
+// be written whole it is removed again before the error is raised, and a process ended while it
+// is written takes it away.
+void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand);
 
 }  // namespace split

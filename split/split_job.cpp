@@ -7,6 +7,8 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/folder.h"
+#include "platform/unfinished_file.h"
 #include "split/join_batch.h"
 #include "split/size_text.h"
 
@@ -115,25 +117,31 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
   return SplitOutcome::Aborted;
 }
 
-std::string SplitJob::CreateDestinationFolder(const std::string& applicationFolder) {
+platform::Folder SplitJob::CreateDestinationFolder(const std::string& applicationFolder) {
   const std::string base = DestinationBase(applicationFolder);
   std::int32_t number = 1;
-  while (platform::FolderExists(base + std::to_string(number))) {
-    number = CheckedIncrement(number, "the folder number");
+  for (;;) {
+    while (platform::FolderExists(base + std::to_string(number))) {
+      number = CheckedIncrement(number, "the folder number");
+    }
+    // Another split started at the same moment may take the number between the search and the
+    // creation; this run then takes the next free one.
+    if (platform::CreateFolderUnlessTaken(base + std::to_string(number))) break;
   }
-  const std::string folder = base + std::to_string(number);
-  platform::CreateFolder(folder);
-  return folder;
+  // Everything the run writes goes into this very folder, even if it is renamed or a link put
+  // in its place meanwhile.
+  return platform::Folder::OpenWithoutFollowing(base + std::to_string(number));
 }
 
 // Everything after the checks; every failure in here is raised to Run's one handler, and the
-// files close as the stack unwinds. No piece is removed, not even one cut off by the failure;
-// only a join batch file that could not be written whole is taken away again.
+// files close as the stack unwinds. No piece is removed after a failure, not even one it cut
+// off; only a join batch file that could not be written whole is taken away again. Ending the
+// program is another matter: it takes the piece being written with it (see UnfinishedFile).
 void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNumber) {
   host_.ShowProgress();
   host_.AppendStatus("Creating Destination folder for Split files . . .");
-  const std::string folder = CreateDestinationFolder(request.applicationFolder);
-  host_.AppendStatus(folder + "/  created");
+  const platform::Folder folder = CreateDestinationFolder(request.applicationFolder);
+  host_.AppendStatus(folder.path() + "/  created");
 
   host_.AppendStatus("Determining Split file size . . .");
   const std::uint64_t pieceSize = PieceSizeInBytes(typedNumber, request.unitIndex);
@@ -148,12 +156,12 @@ void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNu
     const std::uint64_t offset = length - remaining;
     source.EnsureReaches(offset + bytes);
     const std::int32_t number = CheckedIncrement(counter, "the piece number");
-    auto piece = platform::File::CreateNew(folder + "/" + PieceName(number));
-    platform::CopyRange(source, offset, bytes, piece, [&](std::uint64_t copied) {
+    platform::UnfinishedFile piece(folder, PieceName(number));
+    platform::CopyRange(source, offset, bytes, piece.file(), [&](std::uint64_t copied) {
       host_.ReportProgress(offset + copied, length);
       host_.Yield();
     });
-    piece.Close();
+    piece.Finish();
     return number;
   };
 

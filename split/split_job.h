@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/folder.h"
 #include "split/split_host.h"
 
 namespace split {
@@ -47,7 +48,7 @@ class SplitJob {
 
  private:
   void RunFromProgressWindow(const SplitRequest& request, double typedNumber);
-  std::string CreateDestinationFolder(const std::string& applicationFolder);
+  platform::Folder CreateDestinationFolder(const std::string& applicationFolder);
 
   SplitHost& host_;
   bool running_ = false;

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 
 #include "split/join_batch.h"
@@ -54,6 +55,19 @@ TEST_F(CliTest, JoinNeverOverwritesAFile) {
   EXPECT_EQ(ReadFile(at("SplitFile1/a.zip")), "mine");
   EXPECT_EQ(Cli({"join", "--output", "SplitFile1/SplitFile.002", "SplitFile1"}).exitCode, 2);
   EXPECT_EQ(ReadFile(at("SplitFile1/SplitFile.002")).size(), 1024u);
+  // Not even through a link: the joined file takes a name only where nothing stands.
+  WriteFile(at("theirs"), "theirs");
+  ASSERT_EQ(::symlink("../theirs", at("SplitFile1/link").c_str()), 0);
+  ASSERT_EQ(::symlink("../nowhere", at("SplitFile1/dangling").c_str()), 0);
+  for (const char* name : {"SplitFile1/link", "SplitFile1/dangling"}) {
+    EXPECT_EQ(Cli({"join", "--output", name, "SplitFile1"}).exitCode, 2) << name;
+  }
+  EXPECT_EQ(ReadFile(at("theirs")), "theirs");
+  EXPECT_FALSE(Exists(at("nowhere")));
+  EXPECT_EQ(test_support::Entries(at("SplitFile1")),
+            (std::vector<std::string>{"JoinFile.bat", "SplitFile.001", "SplitFile.002",
+                                      "SplitFile.003", "a.zip", "dangling", "link"}))
+      << "no temporary file left";
 }
 
 TEST_F(CliTest, JoinRefusesWhatThisProgramDidNotWrite) {
@@ -98,6 +112,32 @@ TEST_F(CliTest, JoinRefusesWhatThisProgramDidNotWrite) {
   EXPECT_FALSE(Exists(at("m")));
   EXPECT_FALSE(Exists(at("command/a")));
   EXPECT_EQ(Cli({"join"}).exitCode, 2);
+}
+
+TEST_F(CliTest, JoinRefusesAPieceThatIsNotARegularFileLinksIncluded) {
+  const std::string source = PatternBytes(3000);
+  WriteFile(at("a.zip"), source);
+  ASSERT_EQ(Cli({"split", "a.zip", "1"}).exitCode, 0);
+  // Bytes of the right length, so that a join through the link would pass unnoticed.
+  WriteFile(at("other"), PatternBytes(1024, 7));
+  const std::string piece = at("SplitFile1/SplitFile.002");
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"link to a file", [&] { ::symlink("../other", piece.c_str()); }},
+      {"link to nowhere", [&] { ::symlink("../nowhere", piece.c_str()); }},
+      {"fifo", [&] { ::mkfifo(piece.c_str(), 0600); }},
+      {"folder", [&] { ::mkdir(piece.c_str(), 0755); }},
+  };
+  for (const auto& [what, putInPlace] : cases) {
+    ::unlink(piece.c_str());
+    ::rmdir(piece.c_str());
+    putInPlace();
+    const auto result = Cli({"join", "SplitFile1"});
+    EXPECT_EQ(result.exitCode, 2) << what;
+    EXPECT_NE(result.err.find("SplitFile1/SplitFile.002 is not a regular file"), std::string::npos)
+        << what << ": " << result.err;
+    EXPECT_FALSE(Exists(at("SplitFile1/a.zip"))) << what;
+  }
+  EXPECT_EQ(ReadFile(at("other")), PatternBytes(1024, 7));
 }
 
 TEST_F(CliTest, JoinRefusesATitleHoldingANul) {

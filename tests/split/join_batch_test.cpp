@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/folder.h"
 #include "split/join_batch_reader.h"
 #include "tests/support/temp_folder.h"
 
@@ -96,7 +97,7 @@ TEST(BuildJoinCommand, PutsALongPieceListOnFullLinesThatAppendOntoTheTitle) {
 
 TEST(WriteJoinBatch, WritesTheCommandAndOneClosingLineEnd) {
   test_support::TempFolder folder;
-  split::WriteJoinBatch(folder.path(), split::BuildJoinCommand(2, "a.zip"));
+  split::WriteJoinBatch(platform::Folder::Open(folder.path()), split::BuildJoinCommand(2, "a.zip"));
   EXPECT_EQ(test_support::ReadFile(folder / "JoinFile.bat"),
             "Copy/b SplitFile.001 + SplitFile.002  \"a.zip\"\r\nExit\r\n");
 }

@@ -350,6 +350,24 @@ INSTANTIATE_TEST_SUITE_P(
                   .descriptions = {"File already exists (creating '{dst}/SplitFile.002': File "
                                    "exists)"},
                   .leftover = SomeoneElsesFile("someone else's")},
+        // A link at a piece's name is never followed: the bytes would land where it points.
+        FaultCase{.name = "PieceNameTakenByALink",
+                  .prepare =
+                      [](FaultRun& t) {
+                        test_support::WriteFile(t.programFolder() + "/theirs", "their file");
+                        return std::string();
+                      },
+                  .strikeAfter = "Split file 001",
+                  .strike =
+                      [](FaultRun& t) {
+                        ::symlink((t.programFolder() + "/theirs").c_str(),
+                                  t.piecePath("SplitFile.002").c_str());
+                      },
+                  .linesBeforeError = 4,
+                  .number = 58,
+                  .descriptions = {"File already exists (creating '{dst}/SplitFile.002': File "
+                                   "exists)"},
+                  .leftover = SomeoneElsesFile("their file")},
         FaultCase{.name = "BatchWriteFails",
                   .strikeAfter = "Creating Batch",
                   .strike = [](FaultRun& t) { t.limit.Lower(10); },

@@ -285,3 +285,30 @@ TEST_F(SplitJob, TitlesReachTheBatchInCodePage936) {
 }
 
 }  // namespace
+
+namespace {
+
+// Someone renames the run's folder away between two pieces and puts a link to another folder in
+// its place: the rest of the run still goes into the folder it made, now under its new name.
+TEST_F(SplitJob, AFolderSwappedForALinkDuringTheRunStillReceivesEveryPiece) {
+  const std::string source = PatternBytes(2500);
+  const auto request = RequestFor(source, "1", 1);
+  const std::string moved = programFolder() + "/moved";
+  const std::string elsewhere = programFolder() + "/elsewhere";
+  ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
+  host_.onYield = [&, swapped = false]() mutable {
+    if (swapped || host_.status.empty() || !host_.status.back().starts_with("Split file 001")) {
+      return;
+    }
+    swapped = true;
+    ASSERT_EQ(::rename(destination().c_str(), moved.c_str()), 0);
+    ASSERT_EQ(::symlink(elsewhere.c_str(), destination().c_str()), 0);
+  };
+  ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
+  EXPECT_EQ(FolderEntries(moved), (std::vector<std::string>{"JoinFile.bat", "SplitFile.001",
+                                                            "SplitFile.002", "SplitFile.003"}));
+  EXPECT_EQ(ReadFile(moved + "/SplitFile.003"), source.substr(2048));
+  EXPECT_EQ(FolderEntries(elsewhere), std::vector<std::string>{}) << "nothing through the link";
+}
+
+}  // namespace

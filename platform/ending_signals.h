@@ -1,0 +1,40 @@
+#pragma once
+
+#include <signal.h>
+
+// How the process ends when it is told to end. A file being written is marked unfinished for as
+// long as a cut-off copy of it could pass for a whole one; whatever ends the process on purpose
+// (EndProgramNow, or SIGINT, SIGTERM or SIGHUP once InstallEndingSignalHandlers ran) removes the
+// marked file first, so that only whole files stay behind.
+namespace platform {
+
+class Folder;
+
+// Blocks SIGINT, SIGTERM and SIGHUP in this thread while it lives. An ending signal that comes
+// meanwhile waits and is handled when the block is lifted, so a file is never created without
+// its mark, nor its mark cleared with the file half dealt with.
+class EndingSignalsBlocked {
+ public:
+  EndingSignalsBlocked();
+  ~EndingSignalsBlocked();
+  EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
+  EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
+
+ private:
+  sigset_t saved_{};
+};
+
+// Marks `name` in `folder` as the one unfinished file; the folder must stay open until the mark
+// is cleared. Call with the ending signals blocked, right after creating the file. There is one
+// mark for the whole process: a run writes one file at a time.
+void MarkUnfinished(const Folder& folder, const char* name) noexcept;
+// The file is finished, or dealt with otherwise: an ending process leaves it alone.
+void ClearUnfinished() noexcept;
+// Removes the marked file, if any, and clears the mark. Safe inside a signal handler.
+void RemoveUnfinished() noexcept;
+
+// From now on SIGINT, SIGTERM and SIGHUP remove the unfinished file and end the process at once
+// with the status 128 + the signal's number, as a shell reports a process a signal ended.
+void InstallEndingSignalHandlers();
+
+}  // namespace platform
