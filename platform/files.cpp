@@ -55,8 +55,6 @@ bool CreateFolderUnlessTaken(const std::string& path) {
   ThrowFolderCreationFailed(error, path);
 }
 
-void RemoveFile(const std::string& path) noexcept { ::unlink(path.c_str()); }
-
 namespace {
 
 constexpr int kReadingFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
@@ -221,26 +219,6 @@ void CopyRange(const File& source, std::uint64_t offset, std::uint64_t length, F
     copied += block;
     if (copied < length && betweenBlocks) betweenBlocks(copied);
   }
-}
-
-std::string ReadWholeFile(const std::string& path, std::uint64_t sizeLimit) {
-  const auto file = File::OpenForReading(path);
-  const std::uint64_t length = file.Length();
-  if (length > sizeLimit) {
-    throw ClassicError(errors::kPathFileAccessError, "reading '" + path + "': larger than " +
-                                                         std::to_string(sizeLimit) + " bytes");
-  }
-  std::string bytes(length, '\0');
-  std::uint64_t offset = 0;
-  while (offset < length) {
-    const ssize_t got = ::pread(file.descriptor(), bytes.data() + offset, length - offset,
-                                static_cast<off_t>(offset));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw SystemError(errno, "reading", path);
-    if (got == 0) ThrowSourceEnded(file);
-    offset += static_cast<std::uint64_t>(got);
-  }
-  return bytes;
 }
 
 }  // namespace platform

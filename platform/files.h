@@ -26,10 +26,6 @@ void CreateFolder(const std::string& path);
 // raised as CreateFolder raises it.
 bool CreateFolderUnlessTaken(const std::string& path);
 
-// Removes a file that this program made and that a failure left unusable. A failure to remove it
-// is not raised: the failure that led here is the one to report.
-void RemoveFile(const std::string& path) noexcept;
-
 // An open file descriptor, closed when the object goes away.
 class File {
  public:
@@ -81,9 +77,6 @@ inline constexpr std::uint64_t kCopyBlockSize = 4u << 20;
 // ends early raises "Input past end of file"; nothing is ever padded.
 void CopyRange(const File& source, std::uint64_t offset, std::uint64_t length, File& target,
                const std::function<void(std::uint64_t copied)>& betweenBlocks = {});
-
-// All bytes of a small file; a file longer than `sizeLimit` is refused with an error.
-std::string ReadWholeFile(const std::string& path, std::uint64_t sizeLimit);
 
 // The last component of a path ("a.zip" of "/x/a.zip").
 std::string FileNameOf(std::string_view path);

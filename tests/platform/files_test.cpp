@@ -145,11 +145,4 @@ TEST(CopyRange, ASourceThatEndsEarlyIsAnErrorNotPadding) {
   EXPECT_EQ(ReadFile(temp / "target"), "456789");
 }
 
-TEST(ReadWholeFile, RefusesFilesOverTheLimit) {
-  TempFolder temp;
-  WriteFile(temp / "f", "12345");
-  EXPECT_EQ(platform::ReadWholeFile(temp / "f", 5), "12345");
-  EXPECT_THROW(platform::ReadWholeFile(temp / "f", 4), platform::Error);
-}
-
 }  // namespace
