@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "platform/ending_signals.h"
+#include "platform/install_folder.h"
 
 namespace platform {
 
@@ -44,7 +45,7 @@ std::optional<QString> ShowOpenFileDialog(QWidget* owner, const OpenFileRequest&
   std::_Exit(EXIT_SUCCESS);
 }
 
-QString ExecutableFolder() { return QCoreApplication::applicationDirPath(); }
+QString ApplicationDirectory() { return QCoreApplication::applicationDirPath(); }
 
 void OpenInBrowser(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
 
@@ -67,7 +68,8 @@ Services RealServices() {
       .messageBox = ShowMessageBox,
       .openFile = ShowOpenFileDialog,
       .endProgram = EndProgramNow,
-      .applicationFolder = ExecutableFolder,
+      .applicationFolder = ApplicationDirectory,
+      .runsFromInstallFolder = RunsFromInstallFolder,
       .openAddress = OpenInBrowser,
   };
 }
