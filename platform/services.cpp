@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
@@ -17,6 +16,7 @@
 
 #include "platform/ending_signals.h"
 #include "platform/install_folder.h"
+#include "platform/open_file_dialog.h"
 
 namespace platform {
 
@@ -26,15 +26,6 @@ void ShowMessageBox(QWidget* owner, const QString& text, const QString& title, M
   QMessageBox box(icon == MessageIcon::kError ? QMessageBox::Critical : QMessageBox::Information,
                   title, text, QMessageBox::Ok, owner);
   box.exec();
-}
-
-std::optional<QString> ShowOpenFileDialog(QWidget* owner, const OpenFileRequest& request) {
-  QFileDialog dialog(owner, request.title);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setNameFilter(request.filterName + QStringLiteral(" (*)"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 [[noreturn]] void EndProgramNow() {
