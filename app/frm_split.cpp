@@ -8,6 +8,7 @@
 
 #include "app/button_events.h"
 #include "app/control_kinds.h"
+#include "app/destination_parent.h"
 #include "app/frm_about.h"
 #include "app/frm_progress.h"
 #include "app/program_life.h"
@@ -92,8 +93,7 @@ void frmSplit::cSplit_Click() {
       .sourceTitle = sourceTitle_.toStdString(),
       .sizeText = txtSize().text().toStdString(),
       .unitIndex = cboSize().currentIndex(),
-      .applicationFolder =
-          QFile::encodeName(platform::TheServices().applicationFolder()).toStdString(),
+      .destinationParent = DestinationParentFor(txtFileName().text()),
   });
 }
 

@@ -1,11 +1,19 @@
 // Varnek Filesplit: the windowed program.
 #include <QApplication>
+#include <cstdio>
 
+#include "app/display_check.h"
 #include "app/frm_split.h"
 #include "platform/font_substitutes.h"
 #include "platform/services.h"
 
 int main(int argc, char** argv) {
+  // Without a display Qt would abort with advice to reinstall; say what is missing instead, and
+  // where the same job can be done.
+  if (!app::HasDisplayToOpen()) {
+    std::fputs(app::kNoDisplayLine, stderr);
+    return 1;
+  }
   // A second copy ends here, silently, before it has a window or even a display.
   if (!platform::ClaimSingleInstance()) return 0;
   QApplication application(argc, argv);

@@ -85,7 +85,7 @@ int RunSplitCommand(int argc, char** argv) {
     return ExitWith(kExitRefused,
                     std::string("unknown unit '") + argv[optind + 2] + "' (Bytes, KB or MB)");
   }
-  request.applicationFolder = AbsoluteFolder(into);
+  request.destinationParent = AbsoluteFolder(into);
 
   ConsoleHost host;
   split::SplitJob job(host);

@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
@@ -16,6 +15,8 @@
 #include <cstdlib>
 
 #include "platform/ending_signals.h"
+#include "platform/install_folder.h"
+#include "platform/open_file_dialog.h"
 
 namespace platform {
 
@@ -27,15 +28,6 @@ void ShowMessageBox(QWidget* owner, const QString& text, const QString& title, M
   box.exec();
 }
 
-std::optional<QString> ShowOpenFileDialog(QWidget* owner, const OpenFileRequest& request) {
-  QFileDialog dialog(owner, request.title);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setNameFilter(request.filterName + QStringLiteral(" (*)"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
-}
-
 [[noreturn]] void EndProgramNow() {
   // A piece being copied when the user ends the program goes with it, so that only whole pieces
   // stay; the window system takes the windows with the process.
@@ -44,7 +36,7 @@ std::optional<QString> ShowOpenFileDialog(QWidget* owner, const OpenFileRequest&
   std::_Exit(EXIT_SUCCESS);
 }
 
-QString ExecutableFolder() { return QCoreApplication::applicationDirPath(); }
+QString ApplicationDirectory() { return QCoreApplication::applicationDirPath(); }
 
 void OpenInBrowser(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
 
@@ -67,7 +59,8 @@ Services RealServices() {
       .messageBox = ShowMessageBox,
       .openFile = ShowOpenFileDialog,
       .endProgram = EndProgramNow,
-      .applicationFolder = ExecutableFolder,
+      .applicationFolder = ApplicationDirectory,
+      .runsFromInstallFolder = RunsFromInstallFolder,
       .openAddress = OpenInBrowser,
   };
 }

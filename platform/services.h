@@ -33,6 +33,8 @@ struct Services {
   std::function<void()> endProgram;
   // The folder of the program's executable, without a trailing separator.
   std::function<QString()> applicationFolder;
+  // Whether that folder is the one the program was installed into.
+  std::function<bool()> runsFromInstallFolder;
   // Opens an address in the desktop's browser; a failure is not reported.
   std::function<void(const QString& address)> openAddress;
 };

@@ -75,8 +75,8 @@ std::uint64_t PieceSizeInBytes(double typedNumber, int unitIndex) {
   return bytes > 0 ? static_cast<std::uint64_t>(bytes) : 0;
 }
 
-std::string DestinationBase(std::string_view applicationFolder) {
-  std::string folder(applicationFolder);
+std::string DestinationBase(std::string_view destinationParent) {
+  std::string folder(destinationParent);
   if (folder.empty() || folder.back() != '/') folder += '/';
   return TrimSpaces(folder) + "SplitFile";
 }
@@ -117,8 +117,8 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
   return SplitOutcome::Aborted;
 }
 
-platform::Folder SplitJob::CreateDestinationFolder(const std::string& applicationFolder) {
-  const std::string base = DestinationBase(applicationFolder);
+platform::Folder SplitJob::CreateDestinationFolder(const std::string& destinationParent) {
+  const std::string base = DestinationBase(destinationParent);
   std::int32_t number = 1;
   for (;;) {
     while (platform::FolderExists(base + std::to_string(number))) {
@@ -140,7 +140,7 @@ platform::Folder SplitJob::CreateDestinationFolder(const std::string& applicatio
 void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNumber) {
   host_.ShowProgress();
   host_.AppendStatus("Creating Destination folder for Split files . . .");
-  const platform::Folder folder = CreateDestinationFolder(request.applicationFolder);
+  const platform::Folder folder = CreateDestinationFolder(request.destinationParent);
   host_.AppendStatus(folder.path() + "/  created");
 
   host_.AppendStatus("Determining Split file size . . .");

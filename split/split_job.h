@@ -15,7 +15,7 @@ struct SplitRequest {
   std::string sourceTitle;        // its name without folder, for JoinFile.bat
   std::string sizeText;           // the piece size as typed, in the chosen unit
   int unitIndex = -1;             // 0 Bytes, 1 KB, 2 MB, anything else none
-  std::string applicationFolder;  // where the SplitFile<N> folder is made
+  std::string destinationParent;  // the folder in which SplitFile<N> is made
 };
 
 enum class SplitOutcome {
@@ -32,8 +32,8 @@ double UnitMultiplier(int unitIndex);
 // largest length a file can have.
 std::uint64_t PieceSizeInBytes(double typedNumber, int unitIndex);
 
-// The application folder with its separator, trimmed, followed by "SplitFile".
-std::string DestinationBase(std::string_view applicationFolder);
+// The destination's parent folder with its separator, trimmed, followed by "SplitFile".
+std::string DestinationBase(std::string_view destinationParent);
 
 // The split job of the split button: checks the inputs, then makes the SplitFile<N> folder, the
 // pieces and JoinFile.bat, logging every step through the host.
@@ -48,7 +48,7 @@ class SplitJob {
 
  private:
   void RunFromProgressWindow(const SplitRequest& request, double typedNumber);
-  platform::Folder CreateDestinationFolder(const std::string& applicationFolder);
+  platform::Folder CreateDestinationFolder(const std::string& destinationParent);
 
   SplitHost& host_;
   bool running_ = false;

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/services.h"
 #include "tests/support/temp_folder.h"
@@ -59,6 +62,61 @@ TEST(Program, ASecondCopyEndsAtOnceSilentlyWhileTheFirstRuns) {
   third->kill();
   third->waitForFinished();
   qunsetenv("XDG_RUNTIME_DIR");
+}
+
+// The program started with the display variables as given, an absent one removed, in a private
+// runtime folder so that a copy running elsewhere does not end it early.
+QProcess* StartWith(QObject* owner, const QString& runtime,
+                    const std::vector<std::pair<QString, std::optional<QString>>>& variables) {
+  auto* process = new QProcess(owner);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime);
+  for (const auto& [name, value] : variables) {
+    if (value)
+      environment.insert(name, *value);
+    else
+      environment.remove(name);
+  }
+  process->setProcessEnvironment(environment);
+  process->start(kProgram, {});
+  return process;
+}
+
+TEST(Program, WithoutADisplayItSaysSoOnOneLineAndEndsWithStatusOne) {
+  const QByteArray expected =
+      "filesplit: there is no display to open (DISPLAY and WAYLAND_DISPLAY are not set); "
+      "filesplit-cli does the same job on the command line\n";
+  const std::optional<QString> unset, empty = QString();
+  const struct {
+    const char* name;
+    std::optional<QString> value;
+  } ways[] = {{"unset", unset}, {"empty", empty}};
+  test_support::TempFolder runtime;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    QObject owner;
+    QProcess* program = StartWith(
+        &owner, QString::fromStdString(runtime.path()),
+        {{"DISPLAY", way.value}, {"WAYLAND_DISPLAY", way.value}, {"QT_QPA_PLATFORM", way.value}});
+    ASSERT_TRUE(program->waitForFinished(20000)) << "it kept running without a display";
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 1);
+    EXPECT_EQ(program->readAllStandardError(), expected);
+    EXPECT_EQ(program->readAllStandardOutput(), QByteArray());
+  }
+}
+
+TEST(Program, ANamedQtPlatformIsADisplayEnoughToStartOn) {
+  test_support::TempFolder runtime;
+  QObject owner;
+  QProcess* program = StartWith(&owner, QString::fromStdString(runtime.path()),
+                                {{"DISPLAY", std::nullopt},
+                                 {"WAYLAND_DISPLAY", std::nullopt},
+                                 {"QT_QPA_PLATFORM", QStringLiteral("offscreen")}});
+  EXPECT_FALSE(program->waitForFinished(1500))
+      << "it ended: " << program->readAllStandardError().toStdString();
+  program->kill();
+  program->waitForFinished();
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class StandInServices {
     services.applicationFolder = [applicationFolder] {
       return QString::fromStdString(applicationFolder);
     };
+    services.runsFromInstallFolder = [this] { return installed; };
     services.openAddress = [this](const QString& address) { openedAddresses.append(address); };
   }
   ~StandInServices() { platform::TheServices() = saved_; }
@@ -52,6 +53,8 @@ class StandInServices {
   std::vector<platform::OpenFileRequest> fileRequests;
   std::vector<ShownMessage> messages;
   QStringList openedAddresses;
+  // Whether the program's folder counts as the one it was installed into.
+  bool installed = false;
   int programEnds = 0;
 
  private:

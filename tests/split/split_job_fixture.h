@@ -25,7 +25,7 @@ class SplitJobTest : public testing::Test {
     request.sourceTitle = "a.zip";
     request.sizeText = sizeText;
     request.unitIndex = unitIndex;
-    request.applicationFolder = programFolder();
+    request.destinationParent = programFolder();
     return request;
   }
 

@@ -201,7 +201,7 @@ TEST_F(SplitJob, APlainFileInTheWayOfTheFirstFolderAbortsTheRun) {
 
 TEST_F(SplitJob, AMissingProgramFolderIsPathNotFound) {
   auto request = RequestFor("data", "1", 1);
-  request.applicationFolder = temp_ / "gone";
+  request.destinationParent = temp_ / "gone";
   EXPECT_EQ(job_.Run(request), split::SplitOutcome::Aborted);
   EXPECT_EQ(host_.status.at(1), "Error: 76\r\nPath not found (creating folder '" +
                                     (temp_ / "gone/SplitFile1") +
@@ -240,7 +240,7 @@ TEST(DestinationBase, AddsOneSeparatorAndTrimsSpaces) {
 
 TEST_F(SplitJob, AFolderEndingInASeparatorGetsNoSecondOne) {
   auto request = RequestFor("data", "1", 1);
-  request.applicationFolder = programFolder() + "/";
+  request.destinationParent = programFolder() + "/";
   ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
   EXPECT_EQ(host_.status.at(1), programFolder() + "/SplitFile1/  created");
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/services.h"
+
+class QWidget;
+
+namespace platform {
+
+// The modal file-open dialog: the chosen file's full path, or nothing when cancelled. It opens in
+// the folder of the file chosen last in this run, and offers one entry, shown by its name alone,
+// that lists every file.
+std::optional<QString> ShowOpenFileDialog(QWidget* owner, const OpenFileRequest& request);
+
+}  // namespace platform
