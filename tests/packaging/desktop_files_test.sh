@@ -38,6 +38,11 @@ for size in 64 128 256; do
   difference=$(compare -metric AE "$small" "$work/shrunk.png" null: 2>&1) ||
     fail "$icon is not the 32 px picture enlarged ($difference pixels differ)"
 done
+# The scalable icon is drawn on the picture's own grid: rendered at 32 px it is the 32 px picture
+# but for the few pixels of the folded corner's slanted edge.
 svg=$share/icons/hicolor/scalable/apps/$id.svg
-file "$svg" | grep -qF 'SVG Scalable Vector Graphics image' || fail "$svg: $(file -b "$svg")"
+rsvg-convert -w 32 -h 32 "$svg" -o "$work/svg.png"
+difference=$(compare -metric AE -fuzz 10% "$small" "$work/svg.png" null: 2>&1) || true
+[[ $difference =~ ^[0-9]+$ ]] && ((difference <= 16)) ||
+  fail "$svg drawn at 32 px is not the 32 px picture ($difference pixels differ)"
 echo "desktop entry, metainfo and icons: ok"
