@@ -16,6 +16,11 @@ packages=(
   fonts-arphic-uming fonts-liberation fonts-dejavu-core
   # A real Windows command interpreter (Wine's cmd) runs JoinFile.bat; 64-bit only, no i386.
   wine wine64
+  # The Debian package and its checks: CPack's dpkg tools, the pixel-exact icon sizes, the man
+  # pages from their scdoc sources, and the validators of the package and its desktop files.
+  dpkg-dev fakeroot file imagemagick scdoc man-db lintian desktop-file-utils appstream
+  bash-completion   # the functions the completion of filesplit-cli is written with, for its test
+  librsvg2-bin      # rsvg-convert, to hold the scalable icon against the pixel one
 )
 
 # JoinFile.bat is written in code page 936, which Wine takes as its ANSI code page only under a

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every test headless; then builds the fuzzers with clang and runs each for a minute,
-# side by side.
+# and runs every test headless; then builds the Debian package and checks it; then builds the
+# fuzzers with clang and runs each for a minute, side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
@@ -16,6 +16,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
 ctest --test-dir build/sanitize --output-on-failure --parallel "$(nproc)"
+
+# The package is built in Release, without sanitizers, as users get it.
+(unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS && bash scripts/check-package.sh)
 
 # The fuzzers need clang's libFuzzer, so they have a build of their own.
 cmake -S . -B build/fuzz -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo \
