@@ -12,6 +12,8 @@ inline constexpr int kExitRefused = 2;
 
 // Prints "filesplit-cli: " and the message on standard error and returns the status.
 int ExitWith(int status, const std::string& message);
+// Prints a usage text on standard output and returns 0.
+int PrintUsage(const char* usage);
 
 int RunSplitCommand(int argc, char** argv);
 int RunJoinCommand(int argc, char** argv);

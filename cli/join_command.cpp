@@ -7,8 +7,11 @@
 #include <string>
 
 #include "cli/batch_file.h"
+#include "cli/checked_join.h"
+#include "cli/checksums.h"
 #include "cli/commands.h"
 #include "cli/join_plan.h"
+#include "cli/usage.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/folder.h"
@@ -47,18 +50,43 @@ int RefuseExisting(const std::string& outputPath) {
   return ExitWith(kExitRefused, outputPath + " already exists; nothing was written");
 }
 
+int RefuseUsage() { return ExitWith(kExitRefused, std::string("usage: ") + kJoinSynopsis); }
+
+// The digests of SHA256SUMS in the folder, none when there is no such file, or why the join is
+// refused: it cannot be read, or it does not check every piece and the joined file.
+struct Digests {
+  std::optional<std::map<std::string, std::string>> byName;
+  std::string refusal;
+};
+
+Digests DigestsFor(const platform::Folder& pieces, const split::JoinPlan& plan) {
+  if (!pieces.Holds(kChecksumsName)) return {};
+  try {
+    ChecksumReading reading = ReadChecksums(pieces);
+    if (!reading.digests) return {std::nullopt, reading.refusal};
+    if (std::string missing = MissingDigest(plan, *reading.digests); !missing.empty()) {
+      return {std::nullopt, missing};
+    }
+    return {std::move(reading.digests), ""};
+  } catch (const platform::Error& error) {
+    return {std::nullopt, error.description()};
+  }
+}
+
 }  // namespace
 
 int RunJoinCommand(int argc, char** argv) {
   static const option kOptions[] = {{"output", required_argument, nullptr, 'o'},
+                                    {"help", no_argument, nullptr, 'h'},
                                     {nullptr, 0, nullptr, 0}};
   std::string outputPath;
   optind = 0;
-  for (int option; (option = ::getopt_long(argc, argv, "+", kOptions, nullptr)) != -1;) {
-    if (option != 'o') return ExitWith(kExitRefused, "usage: join [--output FILE] FOLDER");
+  for (int option; (option = ::getopt_long(argc, argv, "+h", kOptions, nullptr)) != -1;) {
+    if (option == 'h') return PrintUsage(kJoinUsage);
+    if (option != 'o') return RefuseUsage();
     outputPath = optarg;
   }
-  if (argc - optind != 1) return ExitWith(kExitRefused, "usage: join [--output FILE] FOLDER");
+  if (argc - optind != 1) return RefuseUsage();
   const std::string folder = argv[optind];
   const std::string batchPath = folder + "/" + split::kJoinBatchName;
 
@@ -84,6 +112,8 @@ int RunJoinCommand(int argc, char** argv) {
       return ExitWith(kExitRefused, problem);
     }
   }
+  const Digests digests = DigestsFor(*pieces, plan);
+  if (!digests.refusal.empty()) return ExitWith(kExitRefused, digests.refusal);
   if (struct stat info{}; ::lstat(outputPath.c_str(), &info) == 0) {
     return RefuseExisting(outputPath);
   }
@@ -92,14 +122,21 @@ int RunJoinCommand(int argc, char** argv) {
   // no file that passes for the real one is ever half written.
   try {
     platform::PublishedFile output(outputPath, "join");
-    CopyPieces(*pieces, plan, output.file());
+    if (digests.byName) {
+      // Checked before it is published: a join that does not match never appears at all.
+      const std::string mismatch =
+          CopyCheckingDigests(*pieces, plan, *digests.byName, output.file());
+      if (!mismatch.empty()) return ExitWith(kExitFailed, mismatch);
+    } else {
+      CopyPieces(*pieces, plan, output.file());
+    }
     output.Publish();
   } catch (const platform::Error& error) {
     if (error.number() == platform::errors::kFileAlreadyExists) return RefuseExisting(outputPath);
     return ExitWith(kExitFailed, error.description());
   }
-  std::printf("Joined %lld pieces into %s\n", static_cast<long long>(plan.pieceCount),
-              outputPath.c_str());
+  std::printf("Joined %lld pieces into %s%s\n", static_cast<long long>(plan.pieceCount),
+              outputPath.c_str(), digests.byName ? ", checked against SHA256SUMS" : "");
   return kExitDone;
 }
 

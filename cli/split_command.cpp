@@ -1,12 +1,17 @@
 #include <getopt.h>
-#include <strings.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "cli/checksums.h"
 #include "cli/commands.h"
+#include "cli/pieces_argument.h"
+#include "cli/size_argument.h"
+#include "cli/standard_output.h"
 #include "cli/terminal_progress.h"
+#include "cli/usage.h"
 #include "platform/files.h"
 #include "split/split_job.h"
 
@@ -16,8 +21,16 @@ namespace {
 
 // The split job's surroundings on a terminal: status lines on standard output as they come,
 // refusals on standard error, and the byte progress on standard error when it is a terminal.
+// With `checksumsOf` set, SHA256SUMS of the pieces and of the file they join into from a source
+// of that title is written beside them as the run's last step.
 class ConsoleHost : public split::SplitHost {
  public:
+  explicit ConsoleHost(std::optional<std::string> checksumsOf)
+      : checksumsOf_(std::move(checksumsOf)) {}
+
+  // The description of the error that aborted the run, for the one-line message.
+  const std::string& abortReason() const { return abortReason_; }
+
   void ShowError(const std::string& text, const std::string& /*title*/) override {
     progress_.Clear();
     std::fprintf(stderr, "%s\n", text.c_str());
@@ -26,31 +39,40 @@ class ConsoleHost : public split::SplitHost {
   void ShowProgress() override {}
   void AppendStatus(const std::string& line) override {
     progress_.Clear();
+    NoteError(line);
     std::string printable = line;
     for (auto at = printable.find("\r\n"); at != std::string::npos;
          at = printable.find("\r\n", at)) {
       printable.erase(at, 1);
     }
     std::fprintf(stdout, "%s\n", printable.c_str());
-    std::fflush(stdout);
+    FlushStandardOutput();
   }
   void SetProgressCaptions(const std::string& /*button*/, const std::string& /*frame*/) override {}
   void Yield() override {}
   void ReportProgress(std::uint64_t done, std::uint64_t total) override {
     progress_.Update(done, total);
   }
+  void FolderWritten(const platform::Folder& folder, std::int32_t pieceCount) override {
+    if (checksumsOf_) WriteChecksums(folder, pieceCount, JoinedFileName(*checksumsOf_));
+  }
 
  private:
+  // The error entry reads "Error: <number>" CR LF "<description> at <source>".
+  void NoteError(const std::string& line) {
+    const auto lineBreak = line.find("\r\n");
+    if (!line.starts_with("Error: ") || lineBreak == std::string::npos) return;
+    const std::string rest = line.substr(lineBreak + 2);
+    const auto at = rest.rfind(" at ");
+    abortReason_ = at == std::string::npos ? rest : rest.substr(0, at);
+  }
+
   TerminalProgress progress_{stderr};
+  std::optional<std::string> checksumsOf_;
+  std::string abortReason_;
 };
 
-// The unit index of a unit name, -1 for a name that is none of them.
-int UnitIndexOf(const std::string& unit) {
-  if (::strcasecmp(unit.c_str(), "Bytes") == 0) return 0;
-  if (::strcasecmp(unit.c_str(), "KB") == 0) return 1;
-  if (::strcasecmp(unit.c_str(), "MB") == 0) return 2;
-  return -1;
-}
+int RefuseUsage() { return ExitWith(kExitRefused, std::string("usage: ") + kSplitSynopsis); }
 
 // The folder as an absolute path without a trailing separator (but "/" itself), so that the
 // status lines name the real place of the pieces.
@@ -64,35 +86,48 @@ std::string AbsoluteFolder(const std::string& folder) {
 
 int RunSplitCommand(int argc, char** argv) {
   static const option kOptions[] = {{"into", required_argument, nullptr, 'i'},
+                                    {"pieces", required_argument, nullptr, 'p'},
+                                    {"checksum", no_argument, nullptr, 'c'},
+                                    {"help", no_argument, nullptr, 'h'},
                                     {nullptr, 0, nullptr, 0}};
   std::string into = ".";
+  std::optional<std::string> pieces;
+  bool checksum = false;
   optind = 0;
-  for (int option; (option = ::getopt_long(argc, argv, "+", kOptions, nullptr)) != -1;) {
-    if (option != 'i') return ExitWith(kExitRefused, "usage: split [--into DIR] FILE SIZE [UNIT]");
-    into = optarg;
+  for (int option; (option = ::getopt_long(argc, argv, "+h", kOptions, nullptr)) != -1;) {
+    switch (option) {
+      case 'i': into = optarg; break;
+      case 'p': pieces = optarg; break;
+      case 'c': checksum = true; break;
+      case 'h': return PrintUsage(kSplitUsage);
+      default: return RefuseUsage();
+    }
   }
   const int positional = argc - optind;
-  if (positional < 2 || positional > 3) {
-    return ExitWith(kExitRefused, "usage: split [--into DIR] FILE SIZE [UNIT]");
+  if (pieces && (positional == 2 || positional == 3)) {
+    return ExitWith(kExitRefused, "--pieces and SIZE each set the size of the pieces; give one");
   }
+  if (positional != (pieces ? 1 : 2) && positional != (pieces ? 1 : 3)) return RefuseUsage();
 
   split::SplitRequest request;
   request.sourcePath = argv[optind];
   request.sourceTitle = platform::FileNameOf(request.sourcePath);
-  request.sizeText = argv[optind + 1];
-  request.unitIndex = positional == 3 ? UnitIndexOf(argv[optind + 2]) : 1;
-  if (request.unitIndex < 0) {
-    return ExitWith(kExitRefused,
-                    std::string("unknown unit '") + argv[optind + 2] + "' (Bytes, KB or MB)");
-  }
+  const SizeReading size =
+      pieces ? ReadPiecesArgument(*pieces, request.sourcePath)
+             : ReadSizeArgument(argv[optind + 1], positional == 3
+                                                      ? std::optional<std::string>(argv[optind + 2])
+                                                      : std::nullopt);
+  if (!size.size) return ExitWith(kExitRefused, size.refusal);
+  request.sizeText = size.size->sizeText;
+  request.unitIndex = size.size->unitIndex;
   request.destinationParent = AbsoluteFolder(into);
 
-  ConsoleHost host;
+  ConsoleHost host(checksum ? std::optional(request.sourceTitle) : std::nullopt);
   split::SplitJob job(host);
   switch (job.Run(request)) {
     case split::SplitOutcome::Completed: return kExitDone;
     case split::SplitOutcome::Refused: return kExitRefused;
-    default: return kExitFailed;
+    default: return ExitWith(kExitFailed, "split aborted: " + host.abortReason());
   }
 }
 

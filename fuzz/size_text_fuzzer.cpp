@@ -97,6 +97,14 @@ void CheckSizeText(std::string_view input) {
   Require(SameValue(value, split::ReadSizeText(std::string(input) + "#" + std::string(input))),
           "what follows the number is ignored");
 
+  // The number's length is where a unit written against it starts on the command line.
+  const std::size_t numberLength = split::SizeNumberLength(input);
+  Require(numberLength <= input.size(), "the number lies within the text");
+  Require(SameValue(value, split::ReadSizeText(input.substr(0, numberLength))),
+          "the number alone reads the same value");
+  Require(numberLength == 0 || !IsBlank(input[numberLength - 1]),
+          "the number ends on a character of its own, not on a blank");
+
   const std::string compact = WithoutBlanks(input);
   const char first = compact.empty() ? '\0' : compact[0];
   if (first == '&') {

@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev   # libFuzzer and clang's sanitizers, for the fuzzers
   qt6-base-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
+  libssl-dev   # SHA-256 of the pieces (OpenSSL's libcrypto) for split --checksum and join
   locales   # a comma-decimal locale for the size text tests, zh_CN.UTF-8 for the Wine test
   time      # /usr/bin/time -v for the benchmark's peak memory
   xvfb xdotool   # the program in a real X window, for its test and its screenshots

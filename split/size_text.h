@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace split {
@@ -10,5 +11,10 @@ namespace split {
 // A leading "&H" or "&O" reads the rest as a hexadecimal or octal whole number. Text that starts
 // with no number reads as 0.
 double ReadSizeText(std::string_view text);
+
+// How many characters at the start of `text` ReadSizeText reads as its number, blanks among them
+// included, so that a caller can see what follows it (a unit written against the number). 0 when
+// the text starts with no number. ReadSizeText reads the same value from those characters alone.
+std::size_t SizeNumberLength(std::string_view text);
 
 }  // namespace split

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+class Folder;
+}
+
 namespace split {
 
 // Where the focus goes after a refused input: the browse button or the size box.
@@ -28,6 +32,10 @@ class SplitHost {
   virtual void Yield() = 0;
   // Bytes of the source written so far, told just before every yield of the copy.
   virtual void ReportProgress(std::uint64_t /*done*/, std::uint64_t /*total*/) {}
+  // The run's folder once its pieces and JoinFile.bat are written, before the run reports
+  // success, for a host that writes more files beside them. A platform::Error raised here aborts
+  // the run like any other failure.
+  virtual void FolderWritten(const platform::Folder& /*folder*/, std::int32_t /*pieceCount*/) {}
 };
 
 }  // namespace split

@@ -183,6 +183,7 @@ void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNu
   const std::string joinCommand = BuildJoinCommand(lastNumber, request.sourceTitle);
   host_.Yield();
   WriteJoinBatch(folder, joinCommand);
+  host_.FolderWritten(folder, lastNumber);
 
   host_.AppendStatus("Split process completed successfully");
   host_.SetProgressCaptions("&OK", "Log _ status");

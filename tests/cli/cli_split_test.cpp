@@ -66,8 +66,9 @@ TEST_F(CliTest, RefusedInputGoesToStandardErrorWithStatusTwo) {
       {{"split", "a", "0.9"}, "Incorrect split size\n"},
       {{"split", "a", "abc", "KB"}, "Incorrect split size\n"},
       {{"split", "a", ""}, "Incorrect split size\n"},
-      {{"split", "a", "1", "GB"}, "filesplit-cli: unknown unit 'GB' (Bytes, KB or MB)\n"},
-      {{"split", "a"}, "filesplit-cli: usage: split [--into DIR] FILE SIZE [UNIT]\n"},
+      {{"split", "a", "1", "TB"}, "filesplit-cli: unknown unit 'TB' (Bytes, KB, MB or GB)\n"},
+      {{"split", "a"},
+       "filesplit-cli: usage: split [--into DIR] [--pieces N] [--checksum] FILE [SIZE [UNIT]]\n"},
       {{"split", "--bogus", "a", "1"}, ""},
   };
   for (const auto& c : cases) {
@@ -93,6 +94,8 @@ TEST_F(CliTest, AnAbortedRunPrintsTheErrorOnTwoLinesWithStatusOne) {
                 at("SplitFile1") +
                 "': File exists) at Filesplit\n"
                 "Split Aborted\n");
+  EXPECT_EQ(result.err, "filesplit-cli: split aborted: Path/File access error (creating folder '" +
+                            at("SplitFile1") + "': File exists)\n");
 }
 
 TEST_F(CliTest, OnATerminalTheProgressLineIsShownAndClearedAgain) {
@@ -113,7 +116,9 @@ TEST_F(CliTest, HelpAndVersion) {
   EXPECT_EQ(version.out, "Varnek Filesplit 1.0.0\n");
   const auto help = Cli({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.out.find("filesplit-cli split [--into DIR] FILE SIZE [UNIT]"), std::string::npos);
+  EXPECT_NE(help.out.find(
+                "filesplit-cli split [--into DIR] [--pieces N] [--checksum] FILE [SIZE [UNIT]]"),
+            std::string::npos);
   EXPECT_NE(help.out.find("filesplit-cli join [--output FILE] FOLDER"), std::string::npos);
   EXPECT_EQ(Cli({}).exitCode, 2);
   EXPECT_EQ(Cli({"frobnicate"}).exitCode, 2);

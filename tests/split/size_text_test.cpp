@@ -44,6 +44,38 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeTextCase{"&H1G", 1}, SizeTextCase{"&X1", 0}, SizeTextCase{"&", 0},
                     SizeTextCase{"-&H10", 0}));
 
+struct NumberLengthCase {
+  const char* text;
+  std::size_t length;
+};
+
+class SizeNumberLengthTest : public testing::TestWithParam<NumberLengthCase> {};
+
+// What follows the number is what a unit written against it is read from, so the number must end
+// exactly where ReadSizeText stops reading, and read the same value alone.
+TEST_P(SizeNumberLengthTest, EndsWhereTheNumberEnds) {
+  const std::string_view text = GetParam().text;
+  const std::size_t length = split::SizeNumberLength(text);
+  EXPECT_EQ(length, GetParam().length) << "size text \"" << text << "\"";
+  EXPECT_EQ(split::ReadSizeText(text.substr(0, length)), split::ReadSizeText(text))
+      << "size text \"" << text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizeTexts, SizeNumberLengthTest,
+    testing::Values(NumberLengthCase{"10MB", 2}, NumberLengthCase{"10 MB", 2},
+                    NumberLengthCase{" 1 0 KB ", 4}, NumberLengthCase{"1.5G", 3},
+                    NumberLengthCase{"2e3K", 3}, NumberLengthCase{"2e K", 1},
+                    NumberLengthCase{"1d2", 3}, NumberLengthCase{"5D", 1},
+                    NumberLengthCase{"-5 B", 2}, NumberLengthCase{"1.5.3", 3},
+                    // Hexadecimal digits run on into a "B" written against them.
+                    NumberLengthCase{"&H10 KB", 4}, NumberLengthCase{"&H1B", 4},
+                    NumberLengthCase{"& H 1F", 6}, NumberLengthCase{"&O78", 3},
+                    NumberLengthCase{"&H", 2},
+                    // No number at all.
+                    NumberLengthCase{"", 0}, NumberLengthCase{"MB", 0}, NumberLengthCase{"-.", 0},
+                    NumberLengthCase{"&X1", 0}, NumberLengthCase{"  ", 0}));
+
 TEST(ReadSizeText, HugeNumbersReadAsInfinity) {
   EXPECT_TRUE(std::isinf(split::ReadSizeText("1e400")));
   EXPECT_EQ(split::ReadSizeText("1e-400"), 0);

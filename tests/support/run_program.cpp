@@ -19,7 +19,8 @@ namespace {
                             const std::string& folder, const std::string& outPath,
                             const std::string& errPath, const ProgramOptions& options) {
   const int in = ::open("/dev/null", O_RDONLY);
-  const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const std::string& outTo = options.outputTo.empty() ? outPath : options.outputTo;
+  const int out = ::open(outTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (in < 0 || out < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
   ::dup2(in, 0);
   ::dup2(out, 1);
@@ -70,7 +71,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   int status = 0;
   ::waitpid(child, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = ReadFile(outPath);
+  if (options.outputTo.empty()) result.out = ReadFile(outPath);
   if (terminal < 0) result.err = ReadFile(errPath);
   return result;
 }

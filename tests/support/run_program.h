@@ -17,6 +17,9 @@ struct ProgramOptions {
   std::uint64_t fileSizeLimit = 0;
   // Standard error on a pseudo-terminal instead of a file, as when a person runs the program.
   bool errorOnTerminal = false;
+  // Standard output into this file instead of being collected (such as /dev/full, where every
+  // write fails), when not empty.
+  std::string outputTo{};
 };
 
 // Runs a program with its arguments in `folder`, standard input empty, and collects what it

@@ -1,0 +1,49 @@
+#include "cli/checked_join.h"
+
+#include "cli/checksums.h"
+#include "cli/file_blocks.h"
+#include "cli/sha256.h"
+#include "split/join_batch.h"
+
+namespace cli {
+
+std::string MissingDigest(const split::JoinPlan& plan,
+                          const std::map<std::string, std::string>& digests) {
+  for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
+    const std::string name = split::PieceName(number);
+    if (!digests.contains(name)) {
+      return std::string(kChecksumsName) + " holds no checksum of the piece " + name;
+    }
+  }
+  if (!digests.contains(plan.title)) {
+    return std::string(kChecksumsName) + " holds no checksum of the joined file " + plan.title;
+  }
+  return "";
+}
+
+std::string CopyCheckingDigests(const platform::Folder& pieces, const split::JoinPlan& plan,
+                                const std::map<std::string, std::string>& digests,
+                                platform::File& output) {
+  Sha256 joined;
+  for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
+    const std::string name = split::PieceName(number);
+    const auto piece = platform::File::OpenForReadingIn(pieces, name);
+    Sha256 digest;
+    ForEachBlock(piece, [&](std::string_view block) {
+      digest.Update(block);
+      joined.Update(block);
+      output.Write(block);
+    });
+    if (digest.HexDigest() != digests.at(name)) {
+      return "the piece " + pieces.PathOf(name) + " does not match its checksum in " +
+             kChecksumsName + "; nothing was joined";
+    }
+  }
+  if (joined.HexDigest() != digests.at(plan.title)) {
+    return "the joined pieces do not match the checksum of " + plan.title + " in " +
+           kChecksumsName + "; nothing was joined";
+  }
+  return "";
+}
+
+}  // namespace cli
