@@ -162,10 +162,11 @@ class StyledButton : public platform::UserControl {
   // Input.
   void OverTimer_Timer();
   bool IsMouseOver() const;
-  void RaiseMouseEvent(const char* name, ButtonEvent id, std::int16_t& button, std::int16_t& shift,
+  // Each says whether the button is still there once the container's handler has run.
+  bool RaiseMouseEvent(const char* name, ButtonEvent id, std::int16_t& button, std::int16_t& shift,
                        float& x, float& y);
-  void RaiseKeyEvent(const char* name, ButtonEvent id, std::int16_t& keyCode, std::int16_t& shift);
-  void RaiseSimpleEvent(const char* name, ButtonEvent id);
+  bool RaiseKeyEvent(const char* name, ButtonEvent id, std::int16_t& keyCode, std::int16_t& shift);
+  bool RaiseSimpleEvent(const char* name, ButtonEvent id);
 
   // Paint.
   void PaintLook(std::uint8_t state);
