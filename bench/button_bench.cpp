@@ -105,25 +105,21 @@ void BM_DisabledLookWithPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_DisabledLookWithPicture)->Arg(0)->Arg(1);
 
-// A button whose picture composition the benchmark can call on its own.
-class ComposingButton : public controls::StyledButton {
- public:
-  using StyledButton::RenderPicture;
-  using StyledButton::StyledButton;
-  using StyledButton::SurfaceForDrawing;
-};
-
 // One composition of a 32 x 32 picture as a dark-only silhouette, the disabled look's step.
 void BM_RenderPicture(benchmark::State& state) {
   QWidget window;
-  auto* button = new ComposingButton(&window);
+  auto* button = new controls::StyledButton(&window);
   button->InitNew();
   ShowAlone(window, *button);
+  platform::DrawingSurface surface(kSize, 0xC0C0C0);
   const platform::PictureRef picture = SolidPicture(32);
+  const controls::PictureInk ink{.fill = 0x808080,
+                                 .darkOnly = true,
+                                 .mask = button->Fields().MaskRGB,
+                                 .useMask = platform::IsSet(button->Fields().UseMaskColor)};
   for (auto _ : state) {
-    button->RenderPicture(button->SurfaceForDrawing(), 5, 5, 32, 32, picture,
-                          button->Fields().MaskRGB, 0x808080, true, false, false);
-    benchmark::DoNotOptimize(button->Surface().constBits());
+    controls::RenderPicture(surface, picture, QRect(5, 5, 32, 32), ink);
+    benchmark::DoNotOptimize(surface.Image().constBits());
   }
   state.SetLabel("32 x 32, one silhouette");
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
 #include <atomic>
 
@@ -319,19 +320,22 @@ void UserControl::mouseReleaseEvent(QMouseEvent* event) {
     captured_ = false;
     releaseMouse();
   }
+  // The control's handlers may destroy it; nothing of it is touched after one that did.
+  const QPointer<UserControl> self(this);
   UserControl_MouseUp(button, ShiftMaskOf(event->modifiers()),
                       static_cast<float>(event->position().x()),
                       static_cast<float>(event->position().y()));
-  if (click) UserControl_Click();
+  if (click && self) UserControl_Click();
 }
 
 void UserControl::keyPressEvent(QKeyEvent* event) {
   // The control takes every key it is given, as a focused control does; none reaches the window.
   event->accept();
+  const QPointer<UserControl> self(this);
   if (const std::int16_t key = VirtualKeyOf(*event)) {
     UserControl_KeyDown(key, ShiftMaskOf(event->modifiers()));
   }
-  if (!event->text().isEmpty()) {
+  if (self && !event->text().isEmpty()) {
     UserControl_KeyPress(static_cast<std::int16_t>(event->text().front().unicode()));
   }
 }

@@ -1,67 +1,82 @@
 // Which body paints each look, and what the bodies share.
-#include "controls/button/styled_button.h"
+#include "controls/button/button_style_bodies.h"
 
 namespace controls {
 
-using platform::IsSet;
+namespace {
 
-const StyledButton::StyleBodies* StyledButton::BodiesOf(std::int32_t type) {
-  using B = StyledButton;
+using Body = CaptionDrawn (*)(DrawingSurface&, const ButtonLook&);
+
+struct StyleBodies {
+  Body up;
+  Body down;
+  Body disabled;
+};
+
+const StyleBodies* BodiesOf(std::int32_t type) {
+  using namespace bodies;
   // Style 10 draws nothing over its face: no caption, no border, no focus rectangle.
   static constexpr StyleBodies kBodies[] = {
-      {&B::FramedBevelUp, &B::FramedBevelDown, &B::FramedBevelDisabled},
-      {&B::Classic3DUp, &B::Classic3DDown, &B::Classic3DDisabled},
-      {&B::RoundedGradientUp, &B::RoundedGradientDown, &B::RoundedGradientDisabled},
-      {&B::RoundedSoftUp, &B::RoundedSoftDown, &B::RoundedSoftDisabled},
-      {&B::EtchedUp, &B::EtchedDown, &B::EtchedDisabled},
-      {&B::ThickBevelUp, &B::ThickBevelDown, &B::ThickBevelDisabled},
-      {&B::ThinBevelUp, &B::ThinBevelDown, &B::ThinBevelDisabled},
-      {&B::HoverThinBevelUp, &B::ThinBevelDown, &B::EtchedCaptionOnly},
-      {&B::SelectionHoverUp, &B::SelectionHoverDown, &B::SelectionHoverDisabled},
+      {&FramedBevelUp, &FramedBevelDown, &FramedBevelDisabled},
+      {&Classic3DUp, &Classic3DDown, &Classic3DDisabled},
+      {&RoundedGradientUp, &RoundedGradientDown, &RoundedGradientDisabled},
+      {&RoundedSoftUp, &RoundedSoftDown, &RoundedSoftDisabled},
+      {&EtchedUp, &EtchedDown, &EtchedDisabled},
+      {&ThickBevelUp, &ThickBevelDown, &ThickBevelDisabled},
+      {&ThinBevelUp, &ThinBevelDown, &ThinBevelDisabled},
+      {&HoverThinBevelUp, &ThinBevelDown, &EtchedCaptionOnly},
+      {&SelectionHoverUp, &SelectionHoverDown, &SelectionHoverDisabled},
       {nullptr, nullptr, nullptr},
-      {&B::TransparentUp, &B::TransparentDown, &B::TransparentDisabled},
-      {&B::Hover3DUp, &B::Hover3DDown, &B::EtchedCaptionOnly},
-      {&B::OvalUp, &B::OvalDown, &B::EtchedCaptionOnly},
-      {&B::GradientFramedUp, &B::GradientFramedDown, &B::GradientFramedDisabled},
+      {&TransparentUp, &TransparentDown, &TransparentDisabled},
+      {&Hover3DUp, &Hover3DDown, &EtchedCaptionOnly},
+      {&OvalUp, &OvalDown, &EtchedCaptionOnly},
+      {&GradientFramedUp, &GradientFramedDown, &GradientFramedDisabled},
   };
   constexpr auto kCount = static_cast<std::int32_t>(std::size(kBodies));
   // Any other number shows the face and the picture only.
   return type >= 1 && type <= kCount ? &kBodies[type - 1] : nullptr;
 }
 
-void StyledButton::PaintUpBody() {
-  const StyleBodies* bodies = BodiesOf(fields_.ButtonType);
-  if (bodies != nullptr && bodies->up != nullptr) (this->*bodies->up)();
+CaptionDrawn Run(Body body, DrawingSurface& surface, const ButtonLook& look) {
+  return body != nullptr ? body(surface, look) : std::nullopt;
 }
 
-void StyledButton::PaintDownBody() {
-  const StyleBodies* bodies = BodiesOf(fields_.ButtonType);
-  if (bodies != nullptr && bodies->down != nullptr) (this->*bodies->down)();
+}  // namespace
+
+CaptionDrawn PaintUpBody(DrawingSurface& surface, const ButtonLook& look) {
+  const StyleBodies* bodies = BodiesOf(look.type);
+  return bodies != nullptr ? Run(bodies->up, surface, look) : std::nullopt;
 }
 
-void StyledButton::PaintDisabledBody() {
-  const StyleBodies* bodies = BodiesOf(fields_.ButtonType);
-  if (bodies != nullptr && bodies->disabled != nullptr) (this->*bodies->disabled)();
+CaptionDrawn PaintDownBody(DrawingSurface& surface, const ButtonLook& look) {
+  const StyleBodies* bodies = BodiesOf(look.type);
+  return bodies != nullptr ? Run(bodies->down, surface, look) : std::nullopt;
 }
 
-std::uint8_t StyledButton::HoverCaptionMode() const {
-  return IsSet(fields_.IsOver) ? CaptionHover : CaptionNormal;
+CaptionDrawn PaintDisabledBody(DrawingSurface& surface, const ButtonLook& look) {
+  const StyleBodies* bodies = BodiesOf(look.type);
+  return bodies != nullptr ? Run(bodies->disabled, surface, look) : std::nullopt;
 }
 
-bool StyledButton::ShowsAsDefault() const {
-  // Asked afresh at each paint: the container decides which button looks like its default.
-  return AmbientDisplayAsDefault() && IsSet(fields_.ShowFocusRect);
+namespace bodies {
+
+std::uint8_t HoverCaptionMode(const ButtonLook& look) {
+  return look.over ? CaptionHover : CaptionNormal;
 }
 
-void StyledButton::PaintInnerCorners(Rgb colour) {
-  const std::int32_t right = fields_.ClientWidth - 2;
-  const std::int32_t bottom = fields_.ClientHeight - 2;
-  PaintPixel(1, 1, colour);
-  PaintPixel(1, bottom, colour);
-  PaintPixel(right, 1, colour);
-  PaintPixel(right, bottom, colour);
+void PaintInnerCorners(DrawingSurface& surface, const ButtonLook& look, Rgb colour) {
+  const std::int32_t right = look.layout.ClientWidth - 2;
+  const std::int32_t bottom = look.layout.ClientHeight - 2;
+  PaintPixel(surface, 1, 1, colour);
+  PaintPixel(surface, 1, bottom, colour);
+  PaintPixel(surface, right, 1, colour);
+  PaintPixel(surface, right, bottom, colour);
 }
 
-void StyledButton::EtchedCaptionOnly() { DrawCaption(CaptionEtched); }
+CaptionDrawn EtchedCaptionOnly(DrawingSurface& surface, const ButtonLook& look) {
+  return DrawCaption(surface, look, CaptionEtched);
+}
+
+}  // namespace bodies
 
 }  // namespace controls

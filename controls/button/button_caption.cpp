@@ -1,5 +1,5 @@
 // The caption's looks: its colours, its place and the effect copies behind it.
-#include "controls/button/styled_button.h"
+#include "controls/button/button_painting.h"
 
 namespace controls {
 
@@ -15,84 +15,78 @@ Rect Moved(const Rect& rect, std::int32_t dx, std::int32_t dy) {
   return Rect{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
+// The caption as DrawTextA takes it: its code page bytes and its number of characters. For a
+// double-byte caption that leaves out its last bytes, trailing spaces first.
+void CaptionText(DrawingSurface& surface, const ButtonLook& look, Rect rect) {
+  surface.DrawTextA(look.captionBytes, static_cast<int>(look.caption.size()), rect, kCaptionFlags);
+}
+
 }  // namespace
 
-int StyledButton::CaptionText(Rect& rect, std::uint32_t flags) {
-  // The bytes in the window system's code page, counted in characters: for a double-byte
-  // caption that leaves out its last bytes, trailing spaces first.
-  return SurfaceForDrawing().DrawTextA(platform::ToAnsiCodePage(fields_.Caption),
-                                       static_cast<int>(fields_.Caption.size()), rect, flags);
+void DrawCaptionText(DrawingSurface& surface, const ButtonLook& look, Rgb colour, Rect rect) {
+  surface.SetTextColor(colour);
+  CaptionText(surface, look, rect);
 }
 
-void StyledButton::DrawCaptionText(Rgb colour, Rect rect) {
-  SurfaceForDrawing().SetTextColor(colour);
-  CaptionText(rect, kCaptionFlags);
-}
-
-void StyledButton::DrawCaption(std::uint8_t mode) {
-  fields_.CaptionState = mode;
-  const Rect normal = fields_.CaptionRect;
-  const Rect pressed = fields_.CaptionCalcRect;
+CaptionDrawn DrawCaption(DrawingSurface& surface, const ButtonLook& look, std::uint8_t mode) {
+  const SchemeColours& c = look.colours;
+  const Rect normal = look.layout.CaptionRect;
+  const Rect pressed = look.layout.CaptionCalcRect;
   switch (mode) {
     case CaptionNormal:
-      DrawCaptionEffect(normal);
-      DrawCaptionText(fields_.TextColor, normal);
+      DrawCaptionEffect(surface, look, normal);
+      DrawCaptionText(surface, look, c.TextColor, normal);
       break;
     case CaptionHover:
-      DrawCaptionEffect(normal);
-      DrawCaptionText(fields_.TextOverColor, normal);
+      DrawCaptionEffect(surface, look, normal);
+      DrawCaptionText(surface, look, c.TextOverColor, normal);
       break;
     case CaptionPressed:
-      DrawCaptionEffect(pressed);
-      DrawCaptionText(
-          fields_.ButtonType == StyleRoundedSoft ? fields_.LightColor : fields_.TextOverColor,
-          pressed);
+      DrawCaptionEffect(surface, look, pressed);
+      DrawCaptionText(surface, look, look.type == StyleRoundedSoft ? c.LightColor : c.TextOverColor,
+                      pressed);
       break;
     case CaptionEtched:
-      DrawCaptionText(fields_.HighlightColor, pressed);
-      DrawCaptionText(fields_.ShadowColor, normal);
+      DrawCaptionText(surface, look, c.HighlightColor, pressed);
+      DrawCaptionText(surface, look, c.ShadowColor, normal);
       break;
-    case CaptionShadowText: DrawCaptionText(fields_.ShadowColor, normal); break;
+    case CaptionShadowText: DrawCaptionText(surface, look, c.ShadowColor, normal); break;
     case CaptionFaded:
-      DrawCaptionText(ShadeColor(fields_.LightFaceColor, -104, true), normal);
+      DrawCaptionText(surface, look, look.Shade(c.LightFaceColor, -104, true), normal);
       break;
     case CaptionEtchedFace:
-      DrawCaptionText(fields_.HighlightColor, pressed);
-      DrawCaptionText(fields_.FaceColor, normal);
+      DrawCaptionText(surface, look, c.HighlightColor, pressed);
+      DrawCaptionText(surface, look, c.FaceColor, normal);
       break;
     case CaptionDropShadow:
-      DrawCaptionText(ShadeColor(fields_.ShadowColor, -50, false), pressed);
-      DrawCaptionText(fields_.HighlightColor, normal);
+      DrawCaptionText(surface, look, look.Shade(c.ShadowColor, -50, false), pressed);
+      DrawCaptionText(surface, look, c.HighlightColor, normal);
       break;
-    default: {
+    default:
       // An unknown mode keeps whatever colour the surface last drew with.
-      Rect rect = normal;
-      CaptionText(rect, kCaptionFlags);
-    }
+      CaptionText(surface, look, normal);
   }
+  return mode;
 }
 
-void StyledButton::DrawCaptionEffect(const Rect& rect) {
-  const std::int32_t effect = fields_.SpecialEffect;
+void DrawCaptionEffect(DrawingSurface& surface, const ButtonLook& look, const Rect& rect) {
+  const std::int32_t effect = look.effect;
   if (effect <= EffectNone) return;
   // The copies are shaded from the colour that lies under the text.
-  const std::int32_t type = fields_.ButtonType;
-  Rgb base = fields_.FaceColor;
+  const std::int32_t type = look.type;
+  Rgb base = look.colours.FaceColor;
   if (type == StyleRoundedGradient || type == StyleRoundedSoft || type == StyleGradientFramed) {
-    base = fields_.LightFaceColor;
-  } else if (type == StyleSelectionHover && fields_.LastState == StateUp &&
-             platform::IsSet(fields_.IsOver) && fields_.ColorScheme != SchemeCustom) {
-    base = fields_.SelectionFaceColor;
+    base = look.colours.LightFaceColor;
+  } else if (type == StyleSelectionHover && look.state == StateUp && look.over &&
+             look.scheme != SchemeCustom) {
+    base = look.colours.SelectionFaceColor;
   }
   const bool engraved = effect == EffectEngraved;
-  platform::DrawingSurface& surface = SurfaceForDrawing();
-  Rect below = Moved(rect, 1, 1);
-  surface.SetTextColor(ShadeColor(base, engraved ? 40 : -40, false));
-  CaptionText(below, kCaptionFlags);
+  surface.SetTextColor(look.Shade(base, engraved ? 40 : -40, false));
+  CaptionText(surface, look, Moved(rect, 1, 1));
   if (effect >= EffectShadowed) return;
-  Rect above = Moved(rect, -1, -1);
-  surface.SetTextColor(ShadeColor(base, engraved ? -40 : 40, false));
-  CaptionText(above, kCaptionFlags);
+  surface.SetTextColor(look.Shade(base, engraved ? -40 : 40, false));
+  CaptionText(surface, look, Moved(rect, -1, -1));
 }
 
 }  // namespace controls

@@ -1,7 +1,10 @@
 // The colour schemes and the two colour functions every look is built from.
+#include "controls/button/button_colours.h"
+
 #include <algorithm>
 
-#include "controls/button/styled_button.h"
+#include "controls/button/button_look.h"
+#include "controls/button/button_values.h"
 
 namespace controls {
 
@@ -20,8 +23,8 @@ Rgb RgbOf(int red, int green, int blue) {
 
 }  // namespace
 
-Rgb StyledButton::ShadeColor(Rgb colour, std::int32_t amount, bool proportionalBlue) const {
-  if (platform::IsSet(fields_.SoftBevel)) amount /= 2;
+Rgb ShadeColour(Rgb colour, std::int32_t amount, bool proportionalBlue, bool softBevel) {
+  if (softBevel) amount /= 2;
   int red = RedOf(colour) + amount;
   int green = GreenOf(colour) + amount;
   int blue =
@@ -38,64 +41,76 @@ Rgb StyledButton::ShadeColor(Rgb colour, std::int32_t amount, bool proportionalB
   return RgbOf(red, green, blue);
 }
 
-Rgb StyledButton::BlendWithWhite(Rgb colour, std::int32_t level) {
+Rgb BlendWithWhite(Rgb colour, std::int32_t level) {
   const auto blend = [level](int channel) {
     return std::min(level + (255 - level) * channel / 255, 255);
   };
   return RgbOf(blend(RedOf(colour)), blend(GreenOf(colour)), blend(BlueOf(colour)));
 }
 
-void StyledButton::ApplyColorScheme() {
+Rgb TranslateColour(ColourValue value) { return platform::OleTranslateColor(value).value_or(0); }
+
+Rgb ButtonLook::Shade(Rgb colour, std::int32_t amount, bool proportionalBlue) const {
+  return ShadeColour(colour, amount, proportionalBlue, softBevel);
+}
+
+SchemeColours SchemeColoursOf(const SavedProperties& saved, ColourValue face,
+                              const ContainerColours& container) {
   using namespace platform::system_colour;
-  ButtonFields& f = fields_;
-  switch (f.ColorScheme) {
+  const bool soft = platform::IsSet(saved.SoftBevel);
+  const auto shade = [soft](Rgb colour, std::int32_t amount, bool proportionalBlue = false) {
+    return ShadeColour(colour, amount, proportionalBlue, soft);
+  };
+  SchemeColours c;
+  switch (saved.ColorScheme) {
     case SchemeCustom:
-      f.FaceColor = TranslateColor(f.BackColor);
-      f.TextColor = TranslateColor(f.ForeColor);
-      f.TextOverColor = TranslateColor(f.ForeOver);
-      f.ShadowColor = ShadeColor(f.FaceColor, -64, false);
-      f.LightColor = ShadeColor(f.FaceColor, 31, false);
-      f.HighlightColor = ShadeColor(f.FaceColor, 47, false);
-      f.DarkShadowColor = ShadeColor(f.FaceColor, -192, false);
-      f.SelectionColor = ShadeColor(f.FaceColor, -128, false);
-      f.SelectionFaceColor = f.FaceColor;
+      c.FaceColor = TranslateColour(face);
+      c.TextColor = TranslateColour(saved.ForeColor);
+      c.TextOverColor = TranslateColour(saved.ForeOver);
+      c.ShadowColor = shade(c.FaceColor, -64);
+      c.LightColor = shade(c.FaceColor, 31);
+      c.HighlightColor = shade(c.FaceColor, 47);
+      c.DarkShadowColor = shade(c.FaceColor, -192);
+      c.SelectionColor = shade(c.FaceColor, -128);
+      c.SelectionFaceColor = c.FaceColor;
       break;
     case SchemeFixed:
-      f.FaceColor = 0xC0C0C0;
-      f.TextColor = 0x000000;
-      f.TextOverColor = 0x000000;
-      f.ShadowColor = 0x808080;
-      f.LightColor = 0xDFDFDF;
-      f.HighlightColor = 0xFFFFFF;
-      f.DarkShadowColor = 0x000000;
-      f.SelectionColor = 0x800000;      // dark blue
-      f.SelectionFaceColor = 0xD1ADAD;  // pale blue
+      c.FaceColor = 0xC0C0C0;
+      c.TextColor = 0x000000;
+      c.TextOverColor = 0x000000;
+      c.ShadowColor = 0x808080;
+      c.LightColor = 0xDFDFDF;
+      c.HighlightColor = 0xFFFFFF;
+      c.DarkShadowColor = 0x000000;
+      c.SelectionColor = 0x800000;      // dark blue
+      c.SelectionFaceColor = 0xD1ADAD;  // pale blue
       break;
     case SchemeContainer:
-      f.FaceColor = ContainerBackColour();
-      f.TextColor = ContainerTextColour();
-      f.TextOverColor = f.TextColor;
-      f.ShadowColor = ShadeColor(f.FaceColor, -64, false);
-      f.LightColor = ShadeColor(f.FaceColor, 31, false);
-      f.HighlightColor = ShadeColor(f.FaceColor, 47, false);
-      f.DarkShadowColor = ShadeColor(f.FaceColor, -192, false);
-      f.SelectionColor = SystemColour(kHighlight);
-      f.SelectionFaceColor = BlendWithWhite(f.SelectionColor, 176);
+      c.FaceColor = container.back;
+      c.TextColor = container.text;
+      c.TextOverColor = c.TextColor;
+      c.ShadowColor = shade(c.FaceColor, -64);
+      c.LightColor = shade(c.FaceColor, 31);
+      c.HighlightColor = shade(c.FaceColor, 47);
+      c.DarkShadowColor = shade(c.FaceColor, -192);
+      c.SelectionColor = SystemColour(kHighlight);
+      c.SelectionFaceColor = BlendWithWhite(c.SelectionColor, 176);
       break;
     default:  // SchemeSystem, and any number that names no scheme
-      f.FaceColor = SystemColour(kButtonFace);
-      f.TextColor = SystemColour(kButtonText);
-      f.TextOverColor = f.TextColor;
-      f.ShadowColor = SystemColour(kButtonShadow);
-      f.LightColor = SystemColour(kLight3D);
-      f.HighlightColor = SystemColour(kButtonHighlight);
-      f.DarkShadowColor = SystemColour(kDarkShadow3D);
-      f.SelectionColor = SystemColour(kHighlight);
-      f.SelectionFaceColor = BlendWithWhite(f.SelectionColor, 176);
+      c.FaceColor = SystemColour(kButtonFace);
+      c.TextColor = SystemColour(kButtonText);
+      c.TextOverColor = c.TextColor;
+      c.ShadowColor = SystemColour(kButtonShadow);
+      c.LightColor = SystemColour(kLight3D);
+      c.HighlightColor = SystemColour(kButtonHighlight);
+      c.DarkShadowColor = SystemColour(kDarkShadow3D);
+      c.SelectionColor = SystemColour(kHighlight);
+      c.SelectionFaceColor = BlendWithWhite(c.SelectionColor, 176);
       break;
   }
-  f.MaskRGB = TranslateColor(f.MaskColor);
-  f.LightFaceColor = ShadeColor(f.FaceColor, 48, f.ButtonType == StyleRoundedGradient);
+  c.MaskRGB = TranslateColour(saved.MaskColor);
+  c.LightFaceColor = shade(c.FaceColor, 48, saved.ButtonType == StyleRoundedGradient);
+  return c;
 }
 
 }  // namespace controls

@@ -18,31 +18,51 @@ using platform::PictureRef;
 using platform::Rect;
 using platform::Rgb;
 
-// Everything one button keeps of its own, in declaration order. The font, its attributes, the
-// mouse pointer and the mouse icon are the host's and are not here.
-struct ButtonFields {
+// What a button saves in its property bag and reads back. The font, its attributes, the mouse
+// pointer and the mouse icon are the host's and are not here.
+struct SavedProperties {
   std::int32_t ButtonType = 0;       // style 1 to 14
   std::int32_t ColorScheme = 0;      // scheme 1 to 4
   std::int32_t PicturePosition = 0;  // placement 0 to 4
   std::int32_t SpecialEffect = 0;    // caption effect 0 to 3
-  std::int32_t ClientHeight = 0;
-  std::int32_t ClientWidth = 0;
-  ColourValue BackColor = 0;  // face colour as set, untranslated
-  ColourValue BackOver = 0;   // face colour while the pointer is over the button
+  ColourValue BackColor = 0;         // face colour as set, untranslated
+  ColourValue BackOver = 0;          // face colour while the pointer is over the button
   ColourValue ForeColor = 0;
   ColourValue ForeOver = 0;
   ColourValue MaskColor = 0;  // the colour that is see-through in pictures
-  Rgb SelectionColor = 0;
-  Rgb SelectionFaceColor = 0;
   Flag UseMaskColor = platform::kFalse;
   Flag UseGreyscale = platform::kFalse;
   Flag HandPointer = platform::kFalse;
   PictureRef PictureNormal;
   PictureRef PictureOver;
-  // The parent's pixels under a see-through button, captured when it is shown. One surface
-  // stands for the surface and the bitmap selected into it.
-  std::unique_ptr<platform::DrawingSurface> BackgroundDC;
   QString Caption;
+  Flag Enabled = platform::kFalse;
+  Flag SoftBevel = platform::kFalse;
+  Flag ShowFocusRect = platform::kFalse;
+  Flag CheckBoxBehaviour = platform::kFalse;
+  Flag Value = platform::kFalse;
+};
+
+// The colours every look is drawn in, as RGB, worked out from the colour scheme.
+struct SchemeColours {
+  Rgb FaceColor = 0;
+  Rgb LightColor = 0;
+  Rgb HighlightColor = 0;
+  Rgb ShadowColor = 0;
+  Rgb DarkShadowColor = 0;
+  Rgb TextColor = 0;
+  Rgb TextOverColor = 0;
+  Rgb MaskRGB = 0;
+  Rgb LightFaceColor = 0;
+  Rgb SelectionColor = 0;
+  Rgb SelectionFaceColor = 0;
+};
+
+// Where things go on the button: its size, the caption, the picture, the focus rectangle and
+// the window's shape.
+struct ButtonLayout {
+  std::int32_t ClientHeight = 0;
+  std::int32_t ClientWidth = 0;
   Rect CaptionRect;
   Rect CaptionCalcRect;
   Rect FocusRect;
@@ -53,29 +73,27 @@ struct ButtonFields {
   std::int32_t PictureWidth = 0;
   std::int32_t PictureHeight = 0;
   QRegion ButtonRegion;
+};
+
+// What input and the paints leave behind for the next paint.
+struct InputState {
   std::uint8_t LastButton = 0;  // 1 left, 2 right, 4 middle
   std::uint8_t LastKey = 0;
-  Flag Enabled = platform::kFalse;
-  Flag SoftBevel = platform::kFalse;
   Flag HasFocus = platform::kFalse;
-  Flag ShowFocusRect = platform::kFalse;
-  Rgb FaceColor = 0;
-  Rgb LightColor = 0;
-  Rgb HighlightColor = 0;
-  Rgb ShadowColor = 0;
-  Rgb DarkShadowColor = 0;
-  Rgb TextColor = 0;
-  Rgb TextOverColor = 0;
-  Rgb MaskRGB = 0;
-  Rgb LightFaceColor = 0;
+  Flag IsOver = platform::kFalse;
   std::uint8_t LastState = 0;  // StateUp or StateDown
   QString LastCaption;
+  std::int32_t CaptionState = 0;  // the caption mode last drawn
   Flag PaintEnabled = platform::kFalse;
-  Flag IsOver = platform::kFalse;
   Flag CapturingBackground = platform::kFalse;
-  std::int32_t CaptionState = 0;
-  Flag CheckBoxBehaviour = platform::kFalse;
-  Flag Value = platform::kFalse;
+};
+
+// Everything one button keeps of its own, by concern. The parts are handed on one by one, so
+// that each routine reaches only what it needs.
+struct ButtonFields : SavedProperties, SchemeColours, ButtonLayout, InputState {
+  // The parent's pixels under a see-through button, captured when it is shown. One surface
+  // stands for the surface and the bitmap selected into it.
+  std::unique_ptr<platform::DrawingSurface> BackgroundDC;
 };
 
 }  // namespace controls

@@ -1,5 +1,10 @@
 // How the button answers the mouse, the keyboard, the focus, its access key and the hover timer,
 // and the events it raises to its container. Input only changes fields and asks for redraws.
+//
+// A handler of any event may destroy the button (a click runs a whole split, with nested event
+// loops, and may close the window that holds it), so each raise says whether the button
+// outlived it, and nothing of the button is touched after one that it did not.
+#include <QPointer>
 #include <QTimer>
 
 #include "controls/button/styled_button.h"
@@ -10,40 +15,48 @@ using platform::IsSet;
 using platform::kFalse;
 using platform::kTrue;
 
-void StyledButton::RaiseMouseEvent(const char* name, ButtonEvent id, std::int16_t& button,
+bool StyledButton::RaiseMouseEvent(const char* name, ButtonEvent id, std::int16_t& button,
                                    std::int16_t& shift, float& x, float& y) {
+  QPointer<StyledButton> self(this);
   platform::ControlEvent event{name, id, {button, shift, x, y}};
   RaiseEvent(event);
+  if (!self) return false;
   // The container may have changed them.
   button = static_cast<std::int16_t>(event.arguments.value(0).toInt());
   shift = static_cast<std::int16_t>(event.arguments.value(1).toInt());
   x = event.arguments.value(2).toFloat();
   y = event.arguments.value(3).toFloat();
+  return true;
 }
 
-void StyledButton::RaiseKeyEvent(const char* name, ButtonEvent id, std::int16_t& keyCode,
+bool StyledButton::RaiseKeyEvent(const char* name, ButtonEvent id, std::int16_t& keyCode,
                                  std::int16_t& shift) {
+  QPointer<StyledButton> self(this);
   platform::ControlEvent event{name, id, {keyCode, shift}};
   RaiseEvent(event);
+  if (!self) return false;
   keyCode = static_cast<std::int16_t>(event.arguments.value(0).toInt());
   shift = static_cast<std::int16_t>(event.arguments.value(1).toInt());
+  return true;
 }
 
-void StyledButton::RaiseSimpleEvent(const char* name, ButtonEvent id) {
+bool StyledButton::RaiseSimpleEvent(const char* name, ButtonEvent id) {
+  QPointer<StyledButton> self(this);
   platform::ControlEvent event{name, id, {}};
   RaiseEvent(event);
+  return !self.isNull();
 }
 
 void StyledButton::UserControl_MouseDown(std::int16_t button, std::int16_t shift, float x,
                                          float y) {
-  RaiseMouseEvent("MouseDown", MouseDownEvent, button, shift, x, y);
+  if (!RaiseMouseEvent("MouseDown", MouseDownEvent, button, shift, x, y)) return;
   fields_.LastButton = static_cast<std::uint8_t>(button);
   if (button != platform::mouse_button::kRight) Redraw(StateDown, false);
 }
 
 void StyledButton::UserControl_MouseMove(std::int16_t button, std::int16_t shift, float x,
                                          float y) {
-  RaiseMouseEvent("MouseMove", MouseMoveEvent, button, shift, x, y);
+  if (!RaiseMouseEvent("MouseMove", MouseMoveEvent, button, shift, x, y)) return;
   if (button >= 2) return;  // anything but no button or the left alone
   if (!IsMouseOver()) {
     // Outside while the mouse is captured, as during a press.
@@ -61,7 +74,7 @@ void StyledButton::UserControl_MouseMove(std::int16_t button, std::int16_t shift
 }
 
 void StyledButton::UserControl_MouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
-  RaiseMouseEvent("MouseUp", MouseUpEvent, button, shift, x, y);
+  if (!RaiseMouseEvent("MouseUp", MouseUpEvent, button, shift, x, y)) return;
   if (button != platform::mouse_button::kRight) Redraw(StateUp, false);
 }
 
@@ -77,8 +90,9 @@ void StyledButton::UserControl_Click() {
 
 void StyledButton::UserControl_DblClick() {
   if (fields_.LastButton != platform::mouse_button::kLeft) return;
+  QPointer<StyledButton> self(this);
   UserControl_MouseDown(platform::mouse_button::kLeft, 0, 0.0f, 0.0f);
-  SetCapture();
+  if (self) SetCapture();
 }
 
 void StyledButton::OverTimer_Timer() {
@@ -92,7 +106,7 @@ void StyledButton::OverTimer_Timer() {
 bool StyledButton::IsMouseOver() const { return IsWindowUnderPointer(); }
 
 void StyledButton::UserControl_KeyDown(std::int16_t keyCode, std::int16_t shift) {
-  RaiseKeyEvent("KeyDown", KeyDownEvent, keyCode, shift);
+  if (!RaiseKeyEvent("KeyDown", KeyDownEvent, keyCode, shift)) return;
   fields_.LastKey = static_cast<std::uint8_t>(keyCode);
   switch (keyCode) {
     case key_code::kSpace: Redraw(StateDown, false); break;
@@ -110,7 +124,7 @@ void StyledButton::UserControl_KeyPress(std::int16_t keyAscii) {
 }
 
 void StyledButton::UserControl_KeyUp(std::int16_t keyCode, std::int16_t shift) {
-  RaiseKeyEvent("KeyUp", KeyUpEvent, keyCode, shift);
+  if (!RaiseKeyEvent("KeyUp", KeyUpEvent, keyCode, shift)) return;
   if (keyCode != key_code::kSpace) return;
   if (fields_.LastKey != key_code::kSpace) {
     // Another key went down between the space's press and its release: that makes no click,

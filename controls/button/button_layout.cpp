@@ -9,12 +9,18 @@ namespace controls {
 using platform::draw_text::DT_CALCRECT;
 using platform::draw_text::DT_WORDBREAK;
 
-QSize StyledButton::PicturePixels(const platform::Picture& picture) const {
+QSize StyledButton::PicturePixels(const platform::Picture& picture) {
   const auto pixels = [](double himetric) {
     return static_cast<int>(std::nearbyint(
         ScaleX(himetric, platform::ScaleUnit::kHimetric, platform::ScaleUnit::kPixels)));
   };
   return {pixels(picture.widthHimetric), pixels(picture.heightHimetric)};
+}
+
+void StyledButton::MeasureCaption(Rect& rect, std::uint32_t flags) {
+  // The bytes in the window system's code page, counted in characters, as the caption is drawn.
+  SurfaceForDrawing().DrawTextA(platform::ToAnsiCodePage(fields_.Caption),
+                                static_cast<int>(fields_.Caption.size()), rect, flags);
 }
 
 void StyledButton::CalcPictureSize() {
@@ -41,7 +47,7 @@ void StyledButton::CalcCaptionRect() {
     case PositionBehind: measured = Rect{1, 1, w - 2, h - 2}; break;
     default: break;
   }
-  CaptionText(measured, DT_CALCRECT | DT_WORDBREAK);
+  MeasureCaption(measured, DT_CALCRECT | DT_WORDBREAK);
   fields_.CaptionRect = measured;
   fields_.CaptionWidth = measured.right - measured.left;
   fields_.CaptionHeight = measured.bottom - measured.top;

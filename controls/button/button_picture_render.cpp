@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/button/button_painting.h"
 #include "controls/button/styled_button.h"
 #include "platform/qt_colour.h"
 
@@ -81,16 +82,16 @@ void Compose(const Composition& c, Ink ink) {
 
 }  // namespace
 
-void StyledButton::RenderPicture(platform::DrawingSurface& surface, std::int32_t x, std::int32_t y,
-                                 std::int32_t w, std::int32_t h, const PictureRef& picture,
-                                 Rgb mask, std::optional<Rgb> fill, bool darkOnly, bool greyscale,
-                                 bool blend) {
+void RenderPicture(DrawingSurface& surface, const PictureRef& picture, const QRect& place,
+                   const PictureInk& ink) {
+  int w = place.width();
+  int h = place.height();
   if (w == 0 || h == 0 || !picture) return;
-  const QSize own = PicturePixels(*picture);
+  const QSize own = StyledButton::PicturePixels(*picture);
   if (w < 0) w = own.width();
   if (h < 0) h = own.height();
   QImage& image = surface.Image();
-  const QRect area = QRect(x, y, w, h) & image.rect();
+  const QRect area = QRect(place.x(), place.y(), w, h) & image.rect();
   if (area.isEmpty()) return;
   // Bitmaps and icons are drawn on a canvas of the mask colour, so what they leave see-through,
   // and whatever lies beyond their own size, is the mask colour. Other kinds draw nothing on it.
@@ -98,25 +99,21 @@ void StyledButton::RenderPicture(platform::DrawingSurface& surface, std::int32_t
   const bool drawable =
       kind == platform::PictureKind::kBitmap || kind == platform::PictureKind::kIcon;
   const QImage source = drawable ? picture->image.convertToFormat(QImage::Format_ARGB32) : QImage();
-  const Composition composition{&image,
-                                area,
-                                QPoint(x, y),
-                                &source,
-                                platform::ToQRgb(fields_.MaskRGB),
-                                platform::IsSet(fields_.UseMaskColor),
-                                platform::ToQRgb(mask) & kColourBits};
-  if (fill) {
-    const QRgb ink = platform::ToQRgb(*fill);
-    if (darkOnly) {
-      Compose(composition, [ink](QRgb& out, QRgb pixel) {
-        if (!IsLight(pixel)) out = ink;
+  const QRgb mask = platform::ToQRgb(ink.mask);
+  const Composition composition{&image, area,        place.topLeft(),   &source,
+                                mask,   ink.useMask, mask & kColourBits};
+  if (ink.fill) {
+    const QRgb colour = platform::ToQRgb(*ink.fill);
+    if (ink.darkOnly) {
+      Compose(composition, [colour](QRgb& out, QRgb pixel) {
+        if (!IsLight(pixel)) out = colour;
       });
     } else {
-      Compose(composition, [ink](QRgb& out, QRgb) { out = ink; });
+      Compose(composition, [colour](QRgb& out, QRgb) { out = colour; });
     }
-  } else if (greyscale) {
+  } else if (ink.greyscale) {
     Compose(composition, [](QRgb& out, QRgb pixel) { out = GreyOf(pixel); });
-  } else if (blend) {
+  } else if (ink.blend) {
     Compose(composition, [](QRgb& out, QRgb pixel) { out = Faded(pixel, out); });
   } else {
     Compose(composition, [](QRgb& out, QRgb pixel) { out = pixel | 0xFF000000; });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "controls/button/button_colours.h"
 #include "controls/button/styled_button.h"
 #include "platform/error.h"
 #include "platform/resource_cursor.h"
@@ -249,8 +250,23 @@ void StyledButton::Refresh() {
   Redraw(fields_.LastState, true);
 }
 
-Rgb StyledButton::TranslateColor(ColourValue value) {
-  return platform::OleTranslateColor(value).value_or(0);
+Rgb StyledButton::TranslateColor(ColourValue value) { return TranslateColour(value); }
+
+Rgb StyledButton::ShadeColor(Rgb colour, std::int32_t amount, bool proportionalBlue) const {
+  return ShadeColour(colour, amount, proportionalBlue, IsSet(fields_.SoftBevel));
+}
+
+Rgb StyledButton::BlendWithWhite(Rgb colour, std::int32_t level) {
+  return controls::BlendWithWhite(colour, level);
+}
+
+ContainerColours StyledButton::ContainerColoursNow() const {
+  return ContainerColours{ContainerBackColour(), ContainerTextColour()};
+}
+
+void StyledButton::ApplyColorScheme() {
+  static_cast<SchemeColours&>(fields_) =
+      SchemeColoursOf(fields_, fields_.BackColor, ContainerColoursNow());
 }
 
 }  // namespace controls

@@ -1,6 +1,7 @@
 // When and in which state the button paints, and its host's size, show and end notifications.
 #include <QTimer>
 
+#include "controls/button/button_colours.h"
 #include "controls/button/styled_button.h"
 
 namespace controls {
@@ -23,34 +24,90 @@ void StyledButton::ShowLook(bool over, bool focus, std::uint8_t state) {
   Redraw(state, true);
 }
 
-void StyledButton::PaintLook(std::uint8_t state) {
-  Cls();
+ButtonLook StyledButton::Look() const {
+  const ButtonFields& f = fields_;
+  ButtonLook look;
+  look.type = f.ButtonType;
+  look.scheme = f.ColorScheme;
+  look.effect = f.SpecialEffect;
+  look.picturePosition = f.PicturePosition;
+  look.over = IsSet(f.IsOver);
   // A hovered custom-scheme button takes every colour, bevels included, from its hover face.
-  const bool hoverFace = IsSet(fields_.IsOver) && fields_.ColorScheme == SchemeCustom;
-  const ColourValue backColor = fields_.BackColor;
-  if (hoverFace) {
-    fields_.BackColor = fields_.BackOver;
-    ApplyColorScheme();
-  }
-  PaintFaceAndBody(state);
-  if (hoverFace) {
-    fields_.BackColor = backColor;
-    ApplyColorScheme();
-  }
+  // The custom scheme takes nothing from the container.
+  look.colours = look.over && f.ColorScheme == SchemeCustom
+                     ? SchemeColoursOf(f, f.BackOver, ContainerColours{})
+                     : static_cast<const SchemeColours&>(f);
+  look.layout = f;
+  look.state = f.LastState;
+  look.focus = IsSet(f.HasFocus);
+  // Asked afresh at each paint: the container decides which button looks like its default.
+  look.isDefault = AmbientDisplayAsDefault();
+  look.showFocusRect = IsSet(f.ShowFocusRect);
+  look.enabled = IsSet(f.Enabled);
+  look.softBevel = IsSet(f.SoftBevel);
+  look.useMaskColor = IsSet(f.UseMaskColor);
+  look.useGreyscale = IsSet(f.UseGreyscale);
+  look.caption = f.Caption;
+  look.captionBytes = platform::ToAnsiCodePage(f.Caption);
+  look.pictureNormal = f.PictureNormal;
+  look.pictureOver = f.PictureOver;
+  look.background = f.BackgroundDC.get();
+  return look;
 }
 
-void StyledButton::PaintFaceAndBody(std::uint8_t state) {
-  PaintRect(0, 0, fields_.ClientWidth, fields_.ClientHeight, fields_.FaceColor, platform::kFalse);
-  if (!IsSet(fields_.Enabled)) {
-    PaintDisabledBody();
-    DrawPicture(PictureDisabled);
-  } else if (state == StateUp) {
-    PaintUpBody();
-    DrawPicture(PictureUp);
-  } else if (state == StateDown) {
-    PaintDownBody();
-    DrawPicture(PictureDown);
+void StyledButton::NoteCaptionDrawn(CaptionDrawn mode) {
+  if (mode) fields_.CaptionState = *mode;
+}
+
+bool StyledButton::ShowsCaptionBold(std::uint8_t state) const {
+  return fields_.ButtonType == StyleGradientFramed && IsSet(fields_.Enabled) && state == StateUp &&
+         AmbientDisplayAsDefault();
+}
+
+void StyledButton::KeepPressedFace(ButtonLook& look) {
+  // Style 4's pressed body shades its caption's copies from the sunken face, and then its light
+  // face is taken anew from the face, without style 3's blue: that stays for the paints that
+  // follow, a picture behind the caption in this one included. The button's own face is used, as
+  // a hover face is given back once the paint is over.
+  fields_.LightFaceColor = ShadeColor(fields_.FaceColor, 48, false);
+  look.colours.LightFaceColor = look.Shade(look.colours.FaceColor, 48, false);
+}
+
+void StyledButton::PaintLook(std::uint8_t state) {
+  Cls();
+  // Style 14 shows the window's default button with its caption bold: the host's font is made
+  // bold, and the caption laid out in it, for the body, and both are taken back before the
+  // picture. Painting is off meanwhile, so the font writes' own repaints do nothing.
+  const bool bold = ShowsCaptionBold(state);
+  const bool wasBold = bold && FontBold();
+  if (bold) {
+    fields_.PaintEnabled = platform::kFalse;
+    SetFontBold(true);
   }
+  ButtonLook look = Look();
+  PaintRect(SurfaceForDrawing(), 0, 0, fields_.ClientWidth, fields_.ClientHeight,
+            look.colours.FaceColor, platform::kFalse);
+  CaptionDrawn caption;
+  std::uint8_t picture = PictureUp;
+  if (!look.enabled) {
+    caption = PaintDisabledBody(SurfaceForDrawing(), look);
+    picture = PictureDisabled;
+  } else if (state == StateUp) {
+    caption = PaintUpBody(SurfaceForDrawing(), look);
+  } else if (state == StateDown) {
+    caption = PaintDownBody(SurfaceForDrawing(), look);
+    if (look.type == StyleRoundedSoft) KeepPressedFace(look);
+    picture = PictureDown;
+  } else {
+    return;
+  }
+  if (bold) {
+    SetFontBold(wasBold);
+    fields_.PaintEnabled = platform::kTrue;
+    look.layout = fields_;
+  }
+  NoteCaptionDrawn(caption);
+  DrawPicture(SurfaceForDrawing(), look, picture, fields_.CaptionState);
 }
 
 void StyledButton::UserControl_Resize() {

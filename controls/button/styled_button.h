@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "controls/button/button_colours.h"
 #include "controls/button/button_fields.h"
+#include "controls/button/button_look.h"
+#include "controls/button/button_painting.h"
 #include "controls/button/button_values.h"
 #include "platform/font.h"
 #include "platform/user_control.h"
@@ -14,16 +17,15 @@ class QTimer;
 
 namespace controls {
 
-// The lines of one of the rounded gradient look's accent sets.
-struct AccentColours;
-
 // The program's own push button: fourteen looks, four colour schemes, hover tracking, caption
 // effects, pictures and an optional check-box behaviour.
 //
 // The files of the button, by concern:
 //   model and input   button_properties, button_persistence, access_keys, button_input
-//   paint             button_redraw, button_colours, button_bodies and the three style files
-//   caption, picture  button_layout, button_caption, button_picture, button_picture_render
+//   paint             button_redraw builds a ButtonLook and hands it to the free functions of
+//                     button_painting.h: button_primitives, button_bodies, the three style
+//                     files, button_caption, button_picture and button_picture_render
+//   colours, layout   button_colours, button_layout, button_region, button_background
 class StyledButton : public platform::UserControl {
   Q_OBJECT
 
@@ -115,44 +117,14 @@ class StyledButton : public platform::UserControl {
   static Rgb BlendWithWhite(Rgb colour, std::int32_t level);
   // A colour value as RGB; black for a value that names no colour.
   static Rgb TranslateColor(ColourValue value);
+  // A picture's own size in pixels, halves to even.
+  static QSize PicturePixels(const platform::Picture& picture);
 
  protected:
-  // What the style bodies draw with; the painted pixels of each are fixed, so the tests reach
-  // them too. Colours are RGB. Everything is drawn on the host surface and clipped to it.
-
-  // A filled rectangle, or with outline its one-pixel ring just inside.
-  void PaintRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
-                 Rgb colour, Flag outline);
-  // A filled ellipse in the rectangle with a two-pixel outline.
-  void PaintEllipse(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
-                    Rgb outline, Rgb fill);
-  // A line from (x1, y1) up to, not including, (x2, y2).
-  void PaintLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Rgb colour);
-  // One or two rings along the client edges, inset 0 or −1: c1 top-left and c2 bottom-right of
-  // the outer ring, c3 and c4 of the inner one.
-  void PaintBevel(Rgb c1, Rgb c2, Rgb c3, Rgb c4, std::int16_t inset, Flag outerOnly);
-  void PaintPixel(std::int32_t x, std::int32_t y, Rgb colour);
-  // The dotted focus rectangle, while the button has the focus and shows it.
-  void PaintFocusRect();
-  // Rows 1 to H in the base colour, darkened by depth / H more on each row, as the gradient
-  // looks draw their faces; from the bottom, row H - 1 is the first and row 0 the last.
-  void PaintGradient(Rgb base, float depth, bool proportionalBlue, bool fromBottom);
-
-  // The caption in one of the CaptionMode looks, and the effect copies behind it.
-  void DrawCaption(std::uint8_t mode);
-  void DrawCaptionEffect(const Rect& rect);
-  // The picture in one of the PictureMode looks, and the effect copies behind it, moved by the
-  // offset as the picture is.
-  void DrawPicture(std::uint8_t mode);
-  void DrawPictureEffect(std::int32_t offset, const PictureRef& picture);
-  // Composes the picture onto the surface at (x, y), w by h pixels (below 0: the picture's own
-  // size), touching nothing outside that area. Pixels of the mask colour are see-through while
-  // UseMaskColor is set. The others are drawn in the picture's own colours, grey, or faded into
-  // what lies below; or, given a fill colour, all in that colour (with darkOnly, only the
-  // picture's darker pixels).
-  void RenderPicture(platform::DrawingSurface& surface, std::int32_t x, std::int32_t y,
-                     std::int32_t w, std::int32_t h, const PictureRef& picture, Rgb mask,
-                     std::optional<Rgb> fill, bool darkOnly, bool greyscale, bool blend);
+  // What a paint of the button as it is now would read.
+  ButtonLook Look() const;
+  // Keeps the mode of the caption a paint drew, for the next paint's picture behind it.
+  void NoteCaptionDrawn(CaptionDrawn mode);
 
   // Where the caption and the picture go, from the caption, the font, the picture and the size.
   void CalcCaptionRect();
@@ -190,102 +162,26 @@ class StyledButton : public platform::UserControl {
   // Input.
   void OverTimer_Timer();
   bool IsMouseOver() const;
-  void RaiseMouseEvent(const char* name, ButtonEvent id, std::int16_t& button, std::int16_t& shift,
+  // Each says whether the button is still there once the container's handler has run.
+  bool RaiseMouseEvent(const char* name, ButtonEvent id, std::int16_t& button, std::int16_t& shift,
                        float& x, float& y);
-  void RaiseKeyEvent(const char* name, ButtonEvent id, std::int16_t& keyCode, std::int16_t& shift);
-  void RaiseSimpleEvent(const char* name, ButtonEvent id);
+  bool RaiseKeyEvent(const char* name, ButtonEvent id, std::int16_t& keyCode, std::int16_t& shift);
+  bool RaiseSimpleEvent(const char* name, ButtonEvent id);
 
   // Paint.
   void PaintLook(std::uint8_t state);
-  void PaintFaceAndBody(std::uint8_t state);
-  void PaintUpBody();
-  void PaintDownBody();
-  void PaintDisabledBody();
-
-  // The style bodies: what each look draws over the face, one function per style and state.
-  // A style shares another's body where the two draw the same.
-  struct StyleBodies {
-    void (StyledButton::*up)();
-    void (StyledButton::*down)();
-    void (StyledButton::*disabled)();
-  };
-  static const StyleBodies* BodiesOf(std::int32_t type);
-  // What the bodies share (button_bodies).
-  std::uint8_t HoverCaptionMode() const;
-  bool ShowsAsDefault() const;
-  void PaintInnerCorners(Rgb colour);
-  void EtchedCaptionOnly();
-  // Bevel rings and frames (button_bevel_styles).
-  void FramedBevelUp();
-  void FramedBevelDown();
-  void FramedBevelDisabled();
-  void Classic3DUp();
-  void Classic3DDown();
-  void Classic3DDisabled();
-  void ThickBevelUp();
-  void ThickBevelDown();
-  void ThickBevelDisabled();
-  void ThinBevelUp();
-  void ThinBevelDown();
-  void ThinBevelDisabled();
-  void HoverThinBevelUp();
-  void Hover3DUp();
-  void Hover3DDown();
-  // Vertical gradients (button_gradient_styles).
-  void PaintRoundedFrame(Rgb frame, Rgb corners);
-  void PaintRoundedAccents(const AccentColours& colours);
-  void PaintRoundedEdge();
-  void PaintGradientFrames();
-  void DrawCaptionBoldWhenDefault();
-  void RoundedGradientUp();
-  void RoundedGradientDown();
-  void RoundedGradientDisabled();
-  void GradientFramedUp();
-  void GradientFramedDown();
-  void GradientFramedDisabled();
-  // Shaped and flat looks (button_shaped_styles).
-  void PaintRoundedSoft(std::uint8_t captionMode);
-  void PaintCaptionFocusFrame();
-  void CopyBackground();
-  void RoundedSoftUp();
-  void RoundedSoftDown();
-  void RoundedSoftDisabled();
-  void EtchedUp();
-  void EtchedDown();
-  void EtchedDisabled();
-  void SelectionHoverUp();
-  void SelectionHoverDown();
-  void SelectionHoverDisabled();
-  void TransparentUp();
-  void TransparentDown();
-  void TransparentDisabled();
-  void OvalUp();
-  void OvalDown();
+  bool ShowsCaptionBold(std::uint8_t state) const;
+  void KeepPressedFace(ButtonLook& look);
+  ContainerColours ContainerColoursNow() const;
   void BuildRegion();
   void CaptureBackground();
   void CreateBackgroundSurface();
 
   // Caption and picture.
   void CalcPictureSize();
-  // A picture's own size in pixels, halves to even.
-  QSize PicturePixels(const platform::Picture& picture) const;
-  // How a picture is drawn at one place: its own colours unless a fill colour is given.
-  struct PictureInk {
-    std::optional<Rgb> fill = std::nullopt;
-    bool darkOnly = false;
-    bool greyscale = false;
-    bool blend = false;
-  };
-  // The picture at (x, y) in the layout's picture size.
-  void RenderAt(const PictureRef& picture, std::int32_t x, std::int32_t y, PictureInk ink);
-  void DrawUpPicture();
-  void DrawDownPicture();
-  void DrawDisabledPicture();
   void CalcPicturePosition();
-  // The caption as DrawTextA takes it: its code page bytes and its number of characters.
-  int CaptionText(Rect& rect, std::uint32_t flags);
-  // The caption's text alone, in one colour, centred and wrapped in the rectangle.
-  void DrawCaptionText(Rgb colour, Rect rect);
+  // Measures the caption as DrawTextA does with DT_CALCRECT, in the host's font.
+  void MeasureCaption(Rect& rect, std::uint32_t flags);
 
   ButtonFields fields_;
   QTimer* overTimer_;

@@ -38,8 +38,9 @@ class ButtonPictureRenderTest : public ButtonStyleTest {
   static void Render(PaintableButton& button, const PictureRef& picture, int x, int y,
                      std::optional<Rgb> fill = std::nullopt, bool darkOnly = false,
                      bool greyscale = false, bool blend = false) {
-    button.RenderPicture(button.SurfaceForDrawing(), x, y, -1, -1, picture, button.Fields().MaskRGB,
-                         fill, darkOnly, greyscale, blend);
+    button.RenderPicture(
+        picture, QRect(x, y, -1, -1),
+        {.fill = fill, .darkOnly = darkOnly, .greyscale = greyscale, .blend = blend});
   }
 };
 
@@ -144,8 +145,7 @@ TEST_F(ButtonPictureRenderTest, EveryRowOfAnOddWidthIsComposedAndNothingAround) 
   const PictureRef picture = PictureOf(PictureKind::kBitmap, rows);
   PaintableButton& button = StyleButton(99, {20, 6});
   button.PaintRect(0, 0, 20, 6, kBelow, kFill);
-  button.RenderPicture(button.SurfaceForDrawing(), 2, 1, 15, 3, picture, button.Fields().MaskRGB,
-                       std::nullopt, false, false, false);
+  button.RenderPicture(picture, QRect(2, 1, 15, 3), {});
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 20; ++x) {
       const bool inside = x >= 2 && x < 17 && y >= 1 && y < 4;
@@ -159,8 +159,7 @@ TEST_F(ButtonPictureRenderTest, EveryRowOfAnOddWidthIsComposedAndNothingAround) 
   EXPECT_EQ(At(button, 0, 4), rows[0][3]);
   EXPECT_EQ(At(button, 11, 5), rows[1][14]);
   EXPECT_EQ(At(button, 12, 5), kBelow);
-  button.RenderPicture(button.SurfaceForDrawing(), 0, 0, 0, 3, picture, button.Fields().MaskRGB,
-                       std::nullopt, false, false, false);
+  button.RenderPicture(picture, QRect(0, 0, 0, 3), {});
   EXPECT_EQ(At(button, 0, 0), kBelow);
 }
 
