@@ -1,44 +1,85 @@
-// Where the caption and the picture go. The painting reads what these routines write.
-#include <algorithm>
-#include <cmath>
+// Where the caption and the picture go. The painting reads what these work out.
+#include "controls/button/button_layout.h"
 
-#include "controls/button/styled_button.h"
+#include <algorithm>
+
+#include "controls/button/button_values.h"
 
 namespace controls {
 
-using platform::draw_text::DT_CALCRECT;
-using platform::draw_text::DT_WORDBREAK;
+namespace {
 
-QSize StyledButton::PicturePixels(const platform::Picture& picture) {
-  const auto pixels = [](double himetric) {
-    return static_cast<int>(std::nearbyint(
-        ScaleX(himetric, platform::ScaleUnit::kHimetric, platform::ScaleUnit::kPixels)));
-  };
-  return {pixels(picture.widthHimetric), pixels(picture.heightHimetric)};
+// Only space characters count as blank, not tabs or other white space.
+bool IsBlank(const QString& caption) {
+  return std::all_of(caption.begin(), caption.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
-void StyledButton::MeasureCaption(Rect& rect, std::uint32_t flags) {
-  // The bytes in the window system's code page, counted in characters, as the caption is drawn.
-  SurfaceForDrawing().DrawTextA(platform::ToAnsiCodePage(fields_.Caption),
-                                static_cast<int>(fields_.Caption.size()), rect, flags);
+void PlacePicture(ButtonLayout& layout, const SavedProperties& saved) {
+  if (!saved.PictureNormal && !saved.PictureOver) return;
+  const std::int32_t w = layout.ClientWidth;
+  const std::int32_t h = layout.ClientHeight;
+  const std::int32_t pw = layout.PictureWidth;
+  const std::int32_t ph = layout.PictureHeight;
+  const Rect& caption = layout.CaptionRect;
+  if (IsBlank(saved.Caption) || saved.PicturePosition == PositionBehind) {
+    layout.PictureX = (w - pw) / 2;
+    layout.PictureY = (h - ph) / 2;
+    return;
+  }
+  // Four pixels between the picture and the caption beside it, two above or below.
+  switch (saved.PicturePosition) {
+    case PositionLeft:
+      layout.PictureX = caption.left - pw - 4;
+      layout.PictureY = (h - ph) / 2;
+      break;
+    case PositionRight:
+      layout.PictureX = caption.right + 4;
+      layout.PictureY = (h - ph) / 2;
+      break;
+    case PositionTop:
+      layout.PictureX = (w - pw) / 2;
+      layout.PictureY = caption.top - ph - 2;
+      break;
+    case PositionBottom:
+      layout.PictureX = (w - pw) / 2;
+      layout.PictureY = caption.bottom + 2;
+      break;
+    default: break;
+  }
 }
 
-void StyledButton::CalcPictureSize() {
-  // The picture's size in pixels, from its HIMETRIC size, halves to even.
-  const QSize size = fields_.PictureNormal ? PicturePixels(*fields_.PictureNormal) : QSize(0, 0);
-  fields_.PictureWidth = size.width();
-  fields_.PictureHeight = size.height();
+}  // namespace
+
+ButtonLayout WithPictureSize(ButtonLayout layout, QSize picture) {
+  layout.PictureWidth = picture.width();
+  layout.PictureHeight = picture.height();
+  return layout;
 }
 
-void StyledButton::CalcCaptionRect() {
-  const std::int32_t w = fields_.ClientWidth;
-  const std::int32_t h = fields_.ClientHeight;
-  const std::int32_t pw = fields_.PictureWidth;
-  const std::int32_t ph = fields_.PictureHeight;
-  const std::int32_t position = fields_.PicturePosition;
-  Rect& measured = fields_.CaptionCalcRect;
-  // The area offered to the caption leaves the picture's side free. An unknown position
-  // measures from wherever the last layout left off.
+ButtonLayout WithWindowSize(ButtonLayout layout, std::int32_t buttonType, QSize window) {
+  layout.ClientWidth = window.width();
+  layout.ClientHeight = window.height();
+  const std::int32_t inset = buttonType >= StyleThinBevel && buttonType <= StyleOval ? 3
+                             : buttonType == StyleGradientFramed                     ? 5
+                                                                                     : 4;
+  Rect focus{inset, inset, window.width() - inset, window.height() - inset};
+  // The framed gradient's focus rectangle sits one pixel lower and further right.
+  if (buttonType == StyleGradientFramed) {
+    focus = Rect{focus.left + 1, focus.top + 1, focus.right + 1, focus.bottom + 1};
+  }
+  layout.FocusRect = focus;
+  return layout;
+}
+
+ButtonLayout CaptionLayoutOf(ButtonLayout layout, const SavedProperties& saved,
+                             const CaptionMeasure& measure) {
+  const std::int32_t w = layout.ClientWidth;
+  const std::int32_t h = layout.ClientHeight;
+  const std::int32_t pw = layout.PictureWidth;
+  const std::int32_t ph = layout.PictureHeight;
+  const std::int32_t position = saved.PicturePosition;
+  Rect measured = layout.CaptionCalcRect;
+  // The area offered to the caption leaves the picture's side free.
   switch (position) {
     case PositionLeft: measured = Rect{pw + 1, 1, w - 2, h - 2}; break;
     case PositionRight: measured = Rect{1, 1, w - pw - 2, h - 2}; break;
@@ -47,10 +88,9 @@ void StyledButton::CalcCaptionRect() {
     case PositionBehind: measured = Rect{1, 1, w - 2, h - 2}; break;
     default: break;
   }
-  MeasureCaption(measured, DT_CALCRECT | DT_WORDBREAK);
-  fields_.CaptionRect = measured;
-  fields_.CaptionWidth = measured.right - measured.left;
-  fields_.CaptionHeight = measured.bottom - measured.top;
+  measured = measure(saved.Caption, measured);
+  layout.CaptionWidth = measured.right - measured.left;
+  layout.CaptionHeight = measured.bottom - measured.top;
   // The measured right and bottom are edges, so halving the rest centres the caption between
   // its starting corner and the far side, less the picture and a gap where that lies far.
   const std::int32_t r = measured.right;
@@ -74,47 +114,13 @@ void StyledButton::CalcCaptionRect() {
       break;
     default: break;
   }
-  Rect& caption = fields_.CaptionRect;
-  caption = Rect{caption.left + dx, caption.top + dy, caption.right + dx, caption.bottom + dy};
-  measured = Rect{caption.left + 1, caption.top + 1, caption.right + 1, caption.bottom + 1};
-  CalcPicturePosition();
-}
-
-void StyledButton::CalcPicturePosition() {
-  if (!fields_.PictureNormal && !fields_.PictureOver) return;
-  const std::int32_t w = fields_.ClientWidth;
-  const std::int32_t h = fields_.ClientHeight;
-  const std::int32_t pw = fields_.PictureWidth;
-  const std::int32_t ph = fields_.PictureHeight;
-  const Rect& caption = fields_.CaptionRect;
-  // Only space characters count as blank, not tabs or other white space.
-  const bool blank = std::all_of(fields_.Caption.begin(), fields_.Caption.end(),
-                                 [](QChar c) { return c == QLatin1Char(' '); });
-  if (blank || fields_.PicturePosition == PositionBehind) {
-    fields_.PictureX = (w - pw) / 2;
-    fields_.PictureY = (h - ph) / 2;
-    return;
-  }
-  // Four pixels between the picture and the caption beside it, two above or below.
-  switch (fields_.PicturePosition) {
-    case PositionLeft:
-      fields_.PictureX = caption.left - pw - 4;
-      fields_.PictureY = (h - ph) / 2;
-      break;
-    case PositionRight:
-      fields_.PictureX = caption.right + 4;
-      fields_.PictureY = (h - ph) / 2;
-      break;
-    case PositionTop:
-      fields_.PictureX = (w - pw) / 2;
-      fields_.PictureY = caption.top - ph - 2;
-      break;
-    case PositionBottom:
-      fields_.PictureX = (w - pw) / 2;
-      fields_.PictureY = caption.bottom + 2;
-      break;
-    default: break;
-  }
+  const Rect caption{measured.left + dx, measured.top + dy, measured.right + dx,
+                     measured.bottom + dy};
+  layout.CaptionRect = caption;
+  layout.CaptionCalcRect =
+      Rect{caption.left + 1, caption.top + 1, caption.right + 1, caption.bottom + 1};
+  PlacePicture(layout, saved);
+  return layout;
 }
 
 }  // namespace controls

@@ -10,17 +10,17 @@ using platform::IsSet;
 
 void StyledButton::Redraw(std::uint8_t state, bool force) {
   // A toggle button that is on is always shown down.
-  if (IsSet(fields_.CheckBoxBehaviour) && IsSet(fields_.Value)) state = StateDown;
-  if (!force && fields_.Caption == fields_.LastCaption && state == fields_.LastState) return;
-  if (fields_.ClientHeight == 0 || !IsSet(fields_.PaintEnabled)) return;
-  fields_.LastState = state;
-  fields_.LastCaption = fields_.Caption;
+  if (IsSet(Saved().CheckBoxBehaviour) && IsSet(Saved().Value)) state = StateDown;
+  if (!force && Saved().Caption == Input().LastCaption && state == Input().LastState) return;
+  if (Layout().ClientHeight == 0 || !IsSet(Input().PaintEnabled)) return;
+  Input().LastState = state;
+  Input().LastCaption = Saved().Caption;
   PaintLook(state);
 }
 
 void StyledButton::ShowLook(bool over, bool focus, std::uint8_t state) {
-  fields_.IsOver = platform::ToFlag(over);
-  fields_.HasFocus = platform::ToFlag(focus);
+  Input().IsOver = platform::ToFlag(over);
+  Input().HasFocus = platform::ToFlag(focus);
   Redraw(state, true);
 }
 
@@ -56,11 +56,11 @@ ButtonLook StyledButton::Look() const {
 }
 
 void StyledButton::NoteCaptionDrawn(CaptionDrawn mode) {
-  if (mode) fields_.CaptionState = *mode;
+  if (mode) Input().CaptionState = *mode;
 }
 
 bool StyledButton::ShowsCaptionBold(std::uint8_t state) const {
-  return fields_.ButtonType == StyleGradientFramed && IsSet(fields_.Enabled) && state == StateUp &&
+  return Saved().ButtonType == StyleGradientFramed && IsSet(Saved().Enabled) && state == StateUp &&
          AmbientDisplayAsDefault();
 }
 
@@ -69,7 +69,7 @@ void StyledButton::KeepPressedFace(ButtonLook& look) {
   // face is taken anew from the face, without style 3's blue: that stays for the paints that
   // follow, a picture behind the caption in this one included. The button's own face is used, as
   // a hover face is given back once the paint is over.
-  fields_.LightFaceColor = ShadeColor(fields_.FaceColor, 48, false);
+  Colours().LightFaceColor = ShadeColor(Colours().FaceColor, 48, false);
   look.colours.LightFaceColor = look.Shade(look.colours.FaceColor, 48, false);
 }
 
@@ -81,11 +81,11 @@ void StyledButton::PaintLook(std::uint8_t state) {
   const bool bold = ShowsCaptionBold(state);
   const bool wasBold = bold && FontBold();
   if (bold) {
-    fields_.PaintEnabled = platform::kFalse;
+    Input().PaintEnabled = platform::kFalse;
     SetFontBold(true);
   }
   ButtonLook look = Look();
-  PaintRect(SurfaceForDrawing(), 0, 0, fields_.ClientWidth, fields_.ClientHeight,
+  PaintRect(SurfaceForDrawing(), 0, 0, Layout().ClientWidth, Layout().ClientHeight,
             look.colours.FaceColor, platform::kFalse);
   CaptionDrawn caption;
   std::uint8_t picture = PictureUp;
@@ -103,45 +103,34 @@ void StyledButton::PaintLook(std::uint8_t state) {
   }
   if (bold) {
     SetFontBold(wasBold);
-    fields_.PaintEnabled = platform::kTrue;
-    look.layout = fields_;
+    Input().PaintEnabled = platform::kTrue;
+    look.layout = Layout();
   }
   NoteCaptionDrawn(caption);
-  DrawPicture(SurfaceForDrawing(), look, picture, fields_.CaptionState);
+  DrawPicture(SurfaceForDrawing(), look, picture, Input().CaptionState);
 }
 
 void StyledButton::UserControl_Resize() {
-  if (IsSet(fields_.CapturingBackground)) return;
-  fields_.FocusRect = Rect{0, 0, width(), height()};
-  fields_.ClientHeight = fields_.FocusRect.bottom;
-  fields_.ClientWidth = fields_.FocusRect.right;
-  Rect& focus = fields_.FocusRect;
-  const std::int32_t type = fields_.ButtonType;
-  const std::int32_t inset = type >= StyleThinBevel && type <= StyleOval ? 3
-                             : type == StyleGradientFramed               ? 5
-                                                                         : 4;
-  focus = Rect{focus.left + inset, focus.top + inset, focus.right - inset, focus.bottom - inset};
-  if (type == StyleGradientFramed) {
-    focus = Rect{focus.left + 1, focus.top + 1, focus.right + 1, focus.bottom + 1};
-  }
+  if (IsSet(Input().CapturingBackground)) return;
+  Layout() = WithWindowSize(Layout(), Saved().ButtonType, size());
   CalcCaptionRect();
   BuildRegion();
-  SetWindowRgn(fields_.ButtonRegion);
-  if (fields_.ClientHeight != 0) Redraw(StateUp, true);
+  SetWindowRgn(Layout().ButtonRegion);
+  if (Layout().ClientHeight != 0) Redraw(StateUp, true);
 }
 
 void StyledButton::UserControl_Show() {
-  if (fields_.ButtonType == StyleTransparent) {
+  if (Saved().ButtonType == StyleTransparent) {
     if (!fields_.BackgroundDC) CreateBackgroundSurface();
     CaptureBackground();
   }
-  fields_.PaintEnabled = platform::kTrue;
+  Input().PaintEnabled = platform::kTrue;
   ApplyColorScheme();
   Redraw(StateUp, true);
 }
 
 void StyledButton::UserControl_Terminate() {
-  fields_.PaintEnabled = platform::kFalse;
+  Input().PaintEnabled = platform::kFalse;
   overTimer_->stop();
   fields_.BackgroundDC.reset();
 }

@@ -7,6 +7,7 @@
 
 #include "controls/button/button_colours.h"
 #include "controls/button/button_fields.h"
+#include "controls/button/button_layout.h"
 #include "controls/button/button_look.h"
 #include "controls/button/button_painting.h"
 #include "controls/button/button_values.h"
@@ -25,7 +26,8 @@ namespace controls {
 //   paint             button_redraw builds a ButtonLook and hands it to the free functions of
 //                     button_painting.h: button_primitives, button_bodies, the three style
 //                     files, button_caption, button_picture and button_picture_render
-//   colours, layout   button_colours, button_layout, button_region, button_background
+//   colours, layout   button_colours and button_layout, worked out from the saved properties
+//                     and stored by button_relayout; button_region, button_background
 class StyledButton : public platform::UserControl {
   Q_OBJECT
 
@@ -103,7 +105,7 @@ class StyledButton : public platform::UserControl {
   // the button, focus as if it had the focus, in the state given. Later input changes it again.
   void ShowLook(bool over, bool focus, std::uint8_t state);
 
-  // What the painting and the tests read.
+  // What the tests read.
   const ButtonFields& Fields() const { return fields_; }
 
   // Paints the button in the state asked for; unless forced, only if the state or the caption
@@ -126,7 +128,8 @@ class StyledButton : public platform::UserControl {
   // Keeps the mode of the caption a paint drew, for the next paint's picture behind it.
   void NoteCaptionDrawn(CaptionDrawn mode);
 
-  // Where the caption and the picture go, from the caption, the font, the picture and the size.
+  // Lays out the caption and the picture anew, from the caption, the font, the picture and the
+  // size.
   void CalcCaptionRect();
 
   void UserControl_Initialize() override;
@@ -151,6 +154,16 @@ class StyledButton : public platform::UserControl {
   void UserControl_AmbientChanged(const QString& name) override;
 
  private:
+  // The parts of the fields by name, so that each routine shows which it reaches.
+  const SavedProperties& Saved() const { return fields_; }
+  SavedProperties& Saved() { return fields_; }
+  const SchemeColours& Colours() const { return fields_; }
+  SchemeColours& Colours() { return fields_; }
+  const ButtonLayout& Layout() const { return fields_; }
+  ButtonLayout& Layout() { return fields_; }
+  const InputState& Input() const { return fields_; }
+  InputState& Input() { return fields_; }
+
   // Model.
   // The steps a colour write ends with: new scheme colours, a repaint, the notification.
   void RecolourAndNotify(const QString& name);
@@ -179,9 +192,8 @@ class StyledButton : public platform::UserControl {
 
   // Caption and picture.
   void CalcPictureSize();
-  void CalcPicturePosition();
-  // Measures the caption as DrawTextA does with DT_CALCRECT, in the host's font.
-  void MeasureCaption(Rect& rect, std::uint32_t flags);
+  // Measures a caption as DrawTextA does, in the host's font.
+  CaptionMeasure MeasureInHostFont();
 
   ButtonFields fields_;
   QTimer* overTimer_;

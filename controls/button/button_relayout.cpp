@@ -1,0 +1,39 @@
+// The button's own layout: worked out by the functions of button_layout.h and stored here.
+#include <cmath>
+
+#include "controls/button/styled_button.h"
+
+namespace controls {
+
+using platform::draw_text::DT_CALCRECT;
+using platform::draw_text::DT_WORDBREAK;
+
+QSize StyledButton::PicturePixels(const platform::Picture& picture) {
+  const auto pixels = [](double himetric) {
+    return static_cast<int>(std::nearbyint(
+        ScaleX(himetric, platform::ScaleUnit::kHimetric, platform::ScaleUnit::kPixels)));
+  };
+  return {pixels(picture.widthHimetric), pixels(picture.heightHimetric)};
+}
+
+CaptionMeasure StyledButton::MeasureInHostFont() {
+  return [this](const QString& caption, Rect area) {
+    // The bytes in the window system's code page, counted in characters, as the caption is
+    // drawn.
+    SurfaceForDrawing().DrawTextA(platform::ToAnsiCodePage(caption),
+                                  static_cast<int>(caption.size()), area,
+                                  DT_CALCRECT | DT_WORDBREAK);
+    return area;
+  };
+}
+
+void StyledButton::CalcPictureSize() {
+  const PictureRef& picture = Saved().PictureNormal;
+  Layout() = WithPictureSize(Layout(), picture ? PicturePixels(*picture) : QSize(0, 0));
+}
+
+void StyledButton::CalcCaptionRect() {
+  Layout() = CaptionLayoutOf(Layout(), Saved(), MeasureInHostFont());
+}
+
+}  // namespace controls
