@@ -16,6 +16,6 @@ QString AccessKeyOf(const QString& caption) {
   return caption.mid(q + 1, 1).toLower();  // empty when the "&" is the last character
 }
 
-void StyledButton::SetAccessKeys() { SetHostAccessKeys(AccessKeyOf(fields_.Caption)); }
+void StyledButton::SetAccessKeys() { SetHostAccessKeys(AccessKeyOf(Saved().Caption)); }
 
 }  // namespace controls

@@ -1,5 +1,7 @@
 // How the button answers the mouse, the keyboard, the focus, its access key and the hover timer,
-// and the events it raises to its container. Input only changes fields and asks for redraws.
+// and the events it raises to its container. Input changes only the input state, reads the
+// saved properties and asks for redraws; a toggle's value flips through the model, and an
+// ambient change recolours first.
 //
 // A handler of any event may destroy the button (a click runs a whole split, with nested event
 // loops, and may close the window that holds it), so each raise says whether the button
@@ -50,7 +52,7 @@ bool StyledButton::RaiseSimpleEvent(const char* name, ButtonEvent id) {
 void StyledButton::UserControl_MouseDown(std::int16_t button, std::int16_t shift, float x,
                                          float y) {
   if (!RaiseMouseEvent("MouseDown", MouseDownEvent, button, shift, x, y)) return;
-  fields_.LastButton = static_cast<std::uint8_t>(button);
+  Input().LastButton = static_cast<std::uint8_t>(button);
   if (button != platform::mouse_button::kRight) Redraw(StateDown, false);
 }
 
@@ -61,15 +63,15 @@ void StyledButton::UserControl_MouseMove(std::int16_t button, std::int16_t shift
   if (!IsMouseOver()) {
     // Outside while the mouse is captured, as during a press.
     Redraw(StateUp, false);
-  } else if (button == 0 && !IsSet(fields_.IsOver)) {
+  } else if (button == 0 && !IsSet(Input().IsOver)) {
     overTimer_->start();
-    fields_.IsOver = kTrue;
+    Input().IsOver = kTrue;
     Redraw(StateUp, true);
     RaiseSimpleEvent("MouseOver", MouseOverEvent);
   } else if (button == platform::mouse_button::kLeft) {
-    fields_.IsOver = kTrue;
+    Input().IsOver = kTrue;
     Redraw(StateDown, false);
-    fields_.IsOver = kFalse;
+    Input().IsOver = kFalse;
   }
 }
 
@@ -79,8 +81,8 @@ void StyledButton::UserControl_MouseUp(std::int16_t button, std::int16_t shift, 
 }
 
 void StyledButton::UserControl_Click() {
-  if (fields_.LastButton != platform::mouse_button::kLeft || !IsSet(fields_.Enabled)) return;
-  if (IsSet(fields_.CheckBoxBehaviour)) fields_.Value = IsSet(fields_.Value) ? kFalse : kTrue;
+  if (Input().LastButton != platform::mouse_button::kLeft || !IsSet(Saved().Enabled)) return;
+  if (IsSet(Saved().CheckBoxBehaviour)) FlipValue();
   Redraw(StateUp, true);
   // The released look is on the screen before the container's handler runs, however long it
   // takes.
@@ -89,7 +91,7 @@ void StyledButton::UserControl_Click() {
 }
 
 void StyledButton::UserControl_DblClick() {
-  if (fields_.LastButton != platform::mouse_button::kLeft) return;
+  if (Input().LastButton != platform::mouse_button::kLeft) return;
   QPointer<StyledButton> self(this);
   UserControl_MouseDown(platform::mouse_button::kLeft, 0, 0.0f, 0.0f);
   if (self) SetCapture();
@@ -98,7 +100,7 @@ void StyledButton::UserControl_DblClick() {
 void StyledButton::OverTimer_Timer() {
   if (IsMouseOver()) return;
   overTimer_->stop();
-  fields_.IsOver = kFalse;
+  Input().IsOver = kFalse;
   Redraw(StateUp, true);
   RaiseSimpleEvent("MouseOut", MouseOutEvent);
 }
@@ -107,7 +109,7 @@ bool StyledButton::IsMouseOver() const { return IsWindowUnderPointer(); }
 
 void StyledButton::UserControl_KeyDown(std::int16_t keyCode, std::int16_t shift) {
   if (!RaiseKeyEvent("KeyDown", KeyDownEvent, keyCode, shift)) return;
-  fields_.LastKey = static_cast<std::uint8_t>(keyCode);
+  Input().LastKey = static_cast<std::uint8_t>(keyCode);
   switch (keyCode) {
     case key_code::kSpace: Redraw(StateDown, false); break;
     case key_code::kLeft:
@@ -126,44 +128,44 @@ void StyledButton::UserControl_KeyPress(std::int16_t keyAscii) {
 void StyledButton::UserControl_KeyUp(std::int16_t keyCode, std::int16_t shift) {
   if (!RaiseKeyEvent("KeyUp", KeyUpEvent, keyCode, shift)) return;
   if (keyCode != key_code::kSpace) return;
-  if (fields_.LastKey != key_code::kSpace) {
+  if (Input().LastKey != key_code::kSpace) {
     // Another key went down between the space's press and its release: that makes no click,
     // but the press is over, or the button would stay drawn pressed.
-    if (fields_.LastState == StateDown && !HeldByTheMouse()) Redraw(StateUp, false);
+    if (Input().LastState == StateDown && !HeldByTheMouse()) Redraw(StateUp, false);
     return;
   }
-  if (IsSet(fields_.CheckBoxBehaviour)) fields_.Value = IsSet(fields_.Value) ? kFalse : kTrue;
+  if (IsSet(Saved().CheckBoxBehaviour)) FlipValue();
   Redraw(StateUp, false);
   RefreshHostWindow();
   RaiseSimpleEvent("Click", ClickEvent);
 }
 
 void StyledButton::UserControl_AccessKeyPress(std::int16_t) {
-  fields_.LastButton = platform::mouse_button::kLeft;
+  Input().LastButton = platform::mouse_button::kLeft;
   UserControl_Click();
 }
 
 void StyledButton::UserControl_GotFocus() {
-  fields_.HasFocus = kTrue;
-  Redraw(fields_.LastState, true);
+  Input().HasFocus = kTrue;
+  Redraw(Input().LastState, true);
 }
 
 void StyledButton::UserControl_LostFocus() {
-  fields_.HasFocus = kFalse;
+  Input().HasFocus = kFalse;
   // Down and not held by the mouse is a space press, and its release now goes to the control
   // that took the focus: the press ends here, or the button would stay drawn pressed. A mouse
   // press goes on, as its release comes back to this button wherever the pointer is.
-  const bool spacePressCutShort = fields_.LastState == StateDown && !HeldByTheMouse();
-  Redraw(spacePressCutShort ? StateUp : fields_.LastState, true);
+  const bool spacePressCutShort = Input().LastState == StateDown && !HeldByTheMouse();
+  Redraw(spacePressCutShort ? StateUp : Input().LastState, true);
 }
 
 void StyledButton::UserControl_AmbientChanged(const QString&) {
   ApplyColorScheme();
-  Redraw(fields_.LastState, true);
+  Redraw(Input().LastState, true);
 }
 
-void StyledButton::UserControl_Initialize() { fields_.PaintEnabled = kTrue; }
+void StyledButton::UserControl_Initialize() { Input().PaintEnabled = kTrue; }
 
-void StyledButton::UserControl_Hide() { fields_.PaintEnabled = kFalse; }
+void StyledButton::UserControl_Hide() { Input().PaintEnabled = kFalse; }
 
 }  // namespace controls

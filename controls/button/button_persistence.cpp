@@ -23,82 +23,85 @@ Rgb SystemRgb(int index) {
 }  // namespace
 
 void StyledButton::UserControl_InitProperties() {
-  fields_.Enabled = platform::kTrue;
-  fields_.ShowFocusRect = platform::kTrue;
-  fields_.UseMaskColor = platform::kTrue;
-  fields_.Caption = AmbientDisplayName();
+  SavedProperties& saved = Saved();
+  saved.Enabled = platform::kTrue;
+  saved.ShowFocusRect = platform::kTrue;
+  saved.UseMaskColor = platform::kTrue;
+  saved.Caption = AmbientDisplayName();
   SetHostFont(AmbientFont());
-  fields_.ButtonType = StyleClassic3D;
-  fields_.ColorScheme = SchemeSystem;
+  saved.ButtonType = StyleClassic3D;
+  saved.ColorScheme = SchemeSystem;
   ApplyColorScheme();
   // The colours of this moment, as RGB: a later theme change does not recolour the button.
-  fields_.BackColor = fields_.FaceColor;
-  fields_.BackOver = fields_.FaceColor;
-  fields_.MaskColor = 0xC0C0C0;
-  fields_.ForeColor = fields_.TextColor;
-  fields_.ForeOver = fields_.TextColor;
+  saved.BackColor = Colours().FaceColor;
+  saved.BackOver = Colours().FaceColor;
+  saved.MaskColor = 0xC0C0C0;
+  saved.ForeColor = Colours().TextColor;
+  saved.ForeOver = Colours().TextColor;
   CalcCaptionRect();
 }
 
 void StyledButton::UserControl_ReadProperties(const platform::PropertyBag& bag) {
+  SavedProperties& saved = Saved();
   using platform::system_colour::kButtonFace;
   using platform::system_colour::kButtonText;
   // Each value is stored as soon as it is read, so a key that fails keeps the ones before it.
-  fields_.ButtonType = bag.ReadInt32(u"BTYPE", StyleClassic3D);
-  fields_.Caption = bag.ReadString(u"TX", QString());
-  fields_.Enabled = bag.ReadFlag(u"ENAB", true);
+  saved.ButtonType = bag.ReadInt32(u"BTYPE", StyleClassic3D);
+  saved.Caption = bag.ReadString(u"TX", QString());
+  saved.Enabled = bag.ReadFlag(u"ENAB", true);
   SetHostFont(bag.ReadFont(u"FONT", HostFont()));
-  fields_.ColorScheme = bag.ReadInt32(u"COLTYPE", SchemeSystem);
-  fields_.ShowFocusRect = bag.ReadFlag(u"FOCUSR", true);
-  fields_.BackColor = ReadColour(bag, u"BCOL", SystemRgb(kButtonFace));
-  fields_.BackOver = ReadColour(bag, u"BCOLO", fields_.BackColor);
-  fields_.ForeColor = ReadColour(bag, u"FCOL", SystemRgb(kButtonText));
-  fields_.ForeOver = ReadColour(bag, u"FCOLO", fields_.ForeColor);
-  fields_.MaskColor = ReadColour(bag, u"MCOL", 0xC0C0C0);
+  saved.ColorScheme = bag.ReadInt32(u"COLTYPE", SchemeSystem);
+  saved.ShowFocusRect = bag.ReadFlag(u"FOCUSR", true);
+  saved.BackColor = ReadColour(bag, u"BCOL", SystemRgb(kButtonFace));
+  saved.BackOver = ReadColour(bag, u"BCOLO", saved.BackColor);
+  saved.ForeColor = ReadColour(bag, u"FCOL", SystemRgb(kButtonText));
+  saved.ForeOver = ReadColour(bag, u"FCOLO", saved.ForeColor);
+  saved.MaskColor = ReadColour(bag, u"MCOL", 0xC0C0C0);
   SetHostMousePointer(bag.ReadInt16(u"MPTR", platform::mouse_pointer::kDefault));
   SetHostMouseIcon(bag.ReadPicture(u"MICON"));
-  fields_.PictureNormal = bag.ReadPicture(u"PICN");
-  fields_.PictureOver = bag.ReadPicture(u"PICH");
-  fields_.UseMaskColor = bag.ReadFlag(u"UMCOL", true);
-  fields_.SoftBevel = bag.ReadFlag(u"SOFT", false);
-  fields_.PicturePosition = bag.ReadInt32(u"PICPOS", PositionLeft);
-  fields_.UseGreyscale = bag.ReadFlag(u"NGREY", false);
-  fields_.SpecialEffect = bag.ReadInt32(u"FX", EffectNone);
+  saved.PictureNormal = bag.ReadPicture(u"PICN");
+  saved.PictureOver = bag.ReadPicture(u"PICH");
+  saved.UseMaskColor = bag.ReadFlag(u"UMCOL", true);
+  saved.SoftBevel = bag.ReadFlag(u"SOFT", false);
+  saved.PicturePosition = bag.ReadInt32(u"PICPOS", PositionLeft);
+  saved.UseGreyscale = bag.ReadFlag(u"NGREY", false);
+  saved.SpecialEffect = bag.ReadInt32(u"FX", EffectNone);
   // Through the write, so the pointer always ends as the hand or the arrow.
   SetHandPointer(platform::IsSet(bag.ReadFlag(u"HAND", false)));
-  fields_.CheckBoxBehaviour = bag.ReadFlag(u"CHECK", false);
-  fields_.Value = bag.ReadFlag(u"VALUE", false);
+  saved.CheckBoxBehaviour = bag.ReadFlag(u"CHECK", false);
+  saved.Value = bag.ReadFlag(u"VALUE", false);
 
-  SetHostEnabled(platform::IsSet(fields_.Enabled));
+  SetHostEnabled(platform::IsSet(saved.Enabled));
   CalcPictureSize();
   CalcCaptionRect();
   SetAccessKeys();
 }
 
 void StyledButton::UserControl_WriteProperties(platform::PropertyBag& bag) {
-  bag.WriteInt32(u"BTYPE", fields_.ButtonType);
-  bag.WriteString(u"TX", fields_.Caption);
-  bag.WriteFlag(u"ENAB", fields_.Enabled);
+  const SavedProperties& saved = Saved();
+  bag.WriteInt32(u"BTYPE", saved.ButtonType);
+  bag.WriteString(u"TX", saved.Caption);
+  bag.WriteFlag(u"ENAB", saved.Enabled);
   bag.WriteFont(u"FONT", HostFont());
-  bag.WriteInt32(u"COLTYPE", fields_.ColorScheme);
-  bag.WriteFlag(u"FOCUSR", fields_.ShowFocusRect);
-  WriteColour(bag, u"BCOL", fields_.BackColor);
-  WriteColour(bag, u"BCOLO", fields_.BackOver);
-  WriteColour(bag, u"FCOL", fields_.ForeColor);
-  WriteColour(bag, u"FCOLO", fields_.ForeOver);
-  WriteColour(bag, u"MCOL", fields_.MaskColor);
+  bag.WriteInt32(u"COLTYPE", saved.ColorScheme);
+  bag.WriteFlag(u"FOCUSR", saved.ShowFocusRect);
+  WriteColour(bag, u"BCOL", saved.BackColor);
+  WriteColour(bag, u"BCOLO", saved.BackOver);
+  WriteColour(bag, u"FCOL", saved.ForeColor);
+  WriteColour(bag, u"FCOLO", saved.ForeOver);
+  WriteColour(bag, u"MCOL", saved.MaskColor);
   bag.WriteInt16(u"MPTR", HostMousePointer());
   bag.WritePicture(u"MICON", HostMouseIcon());
-  bag.WritePicture(u"PICN", fields_.PictureNormal);
-  bag.WritePicture(u"PICH", fields_.PictureOver);
-  bag.WriteFlag(u"UMCOL", fields_.UseMaskColor);
-  bag.WriteFlag(u"SOFT", fields_.SoftBevel);
-  bag.WriteInt32(u"PICPOS", fields_.PicturePosition);
-  bag.WriteFlag(u"NGREY", fields_.UseGreyscale);
-  bag.WriteInt32(u"FX", fields_.SpecialEffect);
-  bag.WriteFlag(u"HAND", fields_.HandPointer);
-  bag.WriteFlag(u"CHECK", fields_.CheckBoxBehaviour);
-  bag.WriteFlag(u"VALUE", fields_.Value);
+  bag.WritePicture(u"PICN", saved.PictureNormal);
+  bag.WritePicture(u"PICH", saved.PictureOver);
+  bag.WriteFlag(u"UMCOL", saved.UseMaskColor);
+  bag.WriteFlag(u"SOFT", saved.SoftBevel);
+  bag.WriteInt32(u"PICPOS", saved.PicturePosition);
+  bag.WriteFlag(u"NGREY", saved.UseGreyscale);
+  bag.WriteInt32(u"FX", saved.SpecialEffect);
+  bag.WriteFlag(u"HAND", saved.HandPointer);
+  bag.WriteFlag(u"CHECK", saved.CheckBoxBehaviour);
+  bag.WriteFlag(u"VALUE", saved.Value);
 }
 
 }  // namespace controls

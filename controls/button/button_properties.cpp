@@ -30,7 +30,7 @@ StyledButton::~StyledButton() { Terminate(); }
 
 void StyledButton::RecolourAndNotify(const QString& name) {
   ApplyColorScheme();
-  Redraw(fields_.LastState, true);
+  Redraw(Input().LastState, true);
   PropertyChanged(name);
 }
 
@@ -40,38 +40,38 @@ void StyledButton::RelayOutCaption() {
 }
 
 void StyledButton::SetBackColor(ColourValue value) {
-  fields_.BackColor = value;
+  Saved().BackColor = value;
   // While designing, the hover face follows the face; at run time it is set on its own.
-  if (!AmbientUserMode()) fields_.BackOver = value;
+  if (!AmbientUserMode()) Saved().BackOver = value;
   RecolourAndNotify(QStringLiteral("BCOL"));
 }
 
 void StyledButton::SetBackOver(ColourValue value) {
-  fields_.BackOver = value;
+  Saved().BackOver = value;
   RecolourAndNotify(QStringLiteral("BCOLO"));
 }
 
 void StyledButton::SetForeColor(ColourValue value) {
-  fields_.ForeColor = value;
-  if (!AmbientUserMode()) fields_.ForeOver = value;
+  Saved().ForeColor = value;
+  if (!AmbientUserMode()) Saved().ForeOver = value;
   RecolourAndNotify(QStringLiteral("FCOL"));
 }
 
 void StyledButton::SetForeOver(ColourValue value) {
-  fields_.ForeOver = value;
+  Saved().ForeOver = value;
   RecolourAndNotify(QStringLiteral("FCOLO"));
 }
 
 void StyledButton::SetMaskColor(ColourValue value) {
-  fields_.MaskColor = value;
+  Saved().MaskColor = value;
   RecolourAndNotify(QStringLiteral("MCOL"));
 }
 
 void StyledButton::SetButtonType(std::int32_t value) {
-  fields_.ButtonType = value;
+  Saved().ButtonType = value;
   if (value == StyleEtched && !AmbientUserMode()) {
     HostFont()->bold = true;
-  } else if (value == StyleTransparent && IsSet(fields_.PaintEnabled)) {
+  } else if (value == StyleTransparent && IsSet(Input().PaintEnabled)) {
     CaptureBackground();
   }
   // The scheme colours stay; the new style gets its focus inset, layout and shape.
@@ -80,14 +80,14 @@ void StyledButton::SetButtonType(std::int32_t value) {
 }
 
 void StyledButton::SetCaption(const QString& value) {
-  fields_.Caption = value;
+  Saved().Caption = value;
   SetAccessKeys();
   RelayOutCaption();
   PropertyChanged(QStringLiteral("TX"));
 }
 
 void StyledButton::SetEnabled(bool value) {
-  fields_.Enabled = ToFlag(value);
+  Saved().Enabled = ToFlag(value);
   Redraw(StateUp, true);
   SetHostEnabled(value);
   PropertyChanged(QStringLiteral("ENAB"));
@@ -132,15 +132,15 @@ void StyledButton::SetFontName(const QString& value) {
 }
 
 void StyledButton::SetColorScheme(std::int32_t value) {
-  fields_.ColorScheme = value;
+  Saved().ColorScheme = value;
   ApplyColorScheme();
   Redraw(StateUp, true);
   PropertyChanged(QStringLiteral("COLTYPE"));
 }
 
 void StyledButton::SetShowFocusRect(bool value) {
-  fields_.ShowFocusRect = ToFlag(value);
-  Redraw(fields_.LastState, true);
+  Saved().ShowFocusRect = ToFlag(value);
+  Redraw(Input().LastState, true);
   PropertyChanged(QStringLiteral("FOCUSR"));
 }
 
@@ -165,7 +165,7 @@ void StyledButton::SetMouseIcon(PictureRef value) {
 }
 
 void StyledButton::SetHandPointer(bool value) {
-  fields_.HandPointer = ToFlag(value);
+  Saved().HandPointer = ToFlag(value);
   if (value) {
     LoadHandCursor();
   } else {
@@ -183,77 +183,82 @@ void StyledButton::LoadHandCursor() {
 }
 
 void StyledButton::SetSoftBevel(bool value) {
-  fields_.SoftBevel = ToFlag(value);
+  Saved().SoftBevel = ToFlag(value);
   RecolourAndNotify(QStringLiteral("SOFT"));
 }
 
 void StyledButton::SetPictureNormal(PictureRef value) {
-  fields_.PictureNormal = std::move(value);
+  Saved().PictureNormal = std::move(value);
   CalcPictureSize();
   CalcCaptionRect();
-  Redraw(fields_.LastState, true);
+  Redraw(Input().LastState, true);
   PropertyChanged(QStringLiteral("PICN"));
 }
 
 void StyledButton::SetPictureOver(PictureRef value) {
-  fields_.PictureOver = std::move(value);
-  if (IsSet(fields_.IsOver)) Redraw(fields_.LastState, true);
+  Saved().PictureOver = std::move(value);
+  if (IsSet(Input().IsOver)) Redraw(Input().LastState, true);
   // Saved under "PICH", but announced under this name.
   PropertyChanged(QStringLiteral("PICO"));
 }
 
 void StyledButton::SetPicturePosition(std::int32_t value) {
-  fields_.PicturePosition = value;
+  Saved().PicturePosition = value;
   PropertyChanged(QStringLiteral("PICPOS"));
   CalcCaptionRect();
-  Redraw(fields_.LastState, true);
+  Redraw(Input().LastState, true);
 }
 
 void StyledButton::SetUseMaskColor(bool value) {
-  fields_.UseMaskColor = ToFlag(value);
-  if (fields_.PictureNormal) Redraw(fields_.LastState, true);
+  Saved().UseMaskColor = ToFlag(value);
+  if (Saved().PictureNormal) Redraw(Input().LastState, true);
   PropertyChanged(QStringLiteral("UMCOL"));
 }
 
 void StyledButton::SetUseGreyscale(bool value) {
-  fields_.UseGreyscale = ToFlag(value);
-  if (fields_.PictureNormal) Redraw(fields_.LastState, true);
+  Saved().UseGreyscale = ToFlag(value);
+  if (Saved().PictureNormal) Redraw(Input().LastState, true);
   PropertyChanged(QStringLiteral("NGREY"));
 }
 
 void StyledButton::SetSpecialEffect(std::int32_t value) {
-  fields_.SpecialEffect = value;
-  Redraw(fields_.LastState, true);
+  Saved().SpecialEffect = value;
+  Redraw(Input().LastState, true);
   PropertyChanged(QStringLiteral("FX"));
 }
 
 void StyledButton::SetCheckBoxBehaviour(bool value) {
-  fields_.CheckBoxBehaviour = ToFlag(value);
-  Redraw(fields_.LastState, true);
+  Saved().CheckBoxBehaviour = ToFlag(value);
+  Redraw(Input().LastState, true);
   PropertyChanged(QStringLiteral("CHECK"));
 }
 
 void StyledButton::SetValue(bool value) {
-  fields_.Value = ToFlag(value);
+  Saved().Value = ToFlag(value);
   // Redraw shows a toggle button that is on as down by itself.
-  if (IsSet(fields_.CheckBoxBehaviour)) Redraw(StateUp, true);
+  if (IsSet(Saved().CheckBoxBehaviour)) Redraw(StateUp, true);
   PropertyChanged(QStringLiteral("VALUE"));
 }
 
-void StyledButton::DisableRefresh() { fields_.PaintEnabled = platform::kFalse; }
+void StyledButton::FlipValue() {
+  // Only stored: the click that flips it is what the container hears of.
+  Saved().Value = IsSet(Saved().Value) ? platform::kFalse : platform::kTrue;
+}
+
+void StyledButton::DisableRefresh() { Input().PaintEnabled = platform::kFalse; }
 
 void StyledButton::Refresh() {
-  if (fields_.ButtonType == StyleTransparent) CaptureBackground();
+  if (Saved().ButtonType == StyleTransparent) CaptureBackground();
   ApplyColorScheme();
   CalcCaptionRect();
-  fields_.PaintEnabled = platform::kTrue;
-  Redraw(fields_.LastState, true);
+  Input().PaintEnabled = platform::kTrue;
+  Redraw(Input().LastState, true);
 }
 
 Rgb StyledButton::TranslateColor(ColourValue value) { return TranslateColour(value); }
 
 Rgb StyledButton::ShadeColor(Rgb colour, std::int32_t amount, bool proportionalBlue) const {
-  return ShadeColour(colour, amount, proportionalBlue, IsSet(fields_.SoftBevel));
+  return ShadeColour(colour, amount, proportionalBlue, IsSet(Saved().SoftBevel));
 }
 
 Rgb StyledButton::BlendWithWhite(Rgb colour, std::int32_t level) {
@@ -265,8 +270,7 @@ ContainerColours StyledButton::ContainerColoursNow() const {
 }
 
 void StyledButton::ApplyColorScheme() {
-  static_cast<SchemeColours&>(fields_) =
-      SchemeColoursOf(fields_, fields_.BackColor, ContainerColoursNow());
+  Colours() = SchemeColoursOf(Saved(), Saved().BackColor, ContainerColoursNow());
 }
 
 }  // namespace controls

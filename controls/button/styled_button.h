@@ -165,6 +165,8 @@ class StyledButton : public platform::UserControl {
   InputState& Input() { return fields_; }
 
   // Model.
+  // A click of a toggle button flips its value, which the paint that follows shows.
+  void FlipValue();
   // The steps a colour write ends with: new scheme colours, a repaint, the notification.
   void RecolourAndNotify(const QString& name);
   // The steps a caption or font write ends with: a new caption layout and an up repaint.
