@@ -86,15 +86,30 @@ void RequirePaintInsideShape(controls::StyledButton& button) {
   // two differ only inside the button's shape.
   QWidget* container = button.parentWidget();
   if (container == nullptr || button.width() == 0 || button.height() == 0) return;
-  const QRect area = button.geometry();
+  // Only what lies inside the container: a grab beyond its edge holds nothing it painted.
+  const QRect area = button.geometry() & container->rect();
+  if (area.isEmpty()) return;
   const QImage shown = container->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
   button.hide();
   const QImage under = container->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
   button.show();
   if (shape.isEmpty()) return;  // no shape: the whole rectangle is the button's
+  // Controls stacked over the button are left out: hiding it may move the focus to one of them,
+  // which then paints another look.
+  QRegion covered;
+  bool above = false;
+  for (QObject* child : container->children()) {
+    auto* sibling = qobject_cast<QWidget*>(child);
+    if (sibling == &button) above = true;
+    if (above && sibling != nullptr && sibling != &button && sibling->isVisible()) {
+      covered += sibling->geometry().translated(-button.pos());
+    }
+  }
   for (int y = 0; y < shown.height() && y < under.height(); ++y) {
     for (int x = 0; x < shown.width() && x < under.width(); ++x) {
-      if (shown.pixel(x, y) != under.pixel(x, y) && !shape.contains(QPoint(x, y))) {
+      if (shown.pixel(x, y) != under.pixel(x, y) &&
+          !shape.contains(QPoint(x, y) + area.topLeft() - button.pos()) &&
+          !covered.contains(QPoint(x, y) + area.topLeft() - button.pos())) {
         std::fprintf(stderr, "Button '%s', look %d, %d x %d: pixel %d,%d shows outside its shape\n",
                      qPrintable(button.objectName()), fields.ButtonType, button.width(),
                      button.height(), x, y);
