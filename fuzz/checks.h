@@ -38,4 +38,16 @@ void CheckJoinPlan(std::string_view input);
 // rest is the title.
 void CheckBatchTitle(std::string_view input);
 
+// A window built from its design data, shown, painted, resized to half and to nothing, disabled
+// and painted again. Needs a QApplication.
+void CheckWindowPaint(std::string_view input);
+
+// The bytes of a picture file, the first byte picking its suffix, through the picture loader;
+// as XPM they also go through the cursor reader.
+void CheckPictureFile(std::string_view input);
+
+// A property bag the bytes spell, loaded into a button and a framed panel, saved, loaded and
+// saved again. Needs a QApplication.
+void CheckPropertyBag(std::string_view input);
+
 }  // namespace fuzz

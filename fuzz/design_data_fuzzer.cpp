@@ -1,7 +1,5 @@
 // A window's design data either builds the window, with the program's own buttons and framed
 // panels loading their saved bags, or is refused with one of the program's own errors.
-#include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWidget>
@@ -10,54 +8,12 @@
 
 #include "app/control_kinds.h"
 #include "fuzz/checks.h"
+#include "fuzz/input_guards.h"
 #include "platform/design_data.h"
 #include "platform/error.h"
 #include "platform/form_builder.h"
 
 namespace fuzz {
-
-namespace {
-
-// Whether a text names a file of this machine (outside the program's own resources). Such an
-// input is left out: the picture it names would be whatever the machine holds (a device, a
-// large file), not the design data. A folder is no picture and fails at once, so it may stay.
-bool NamesAFileOutsideTheProgram(const QString& text) {
-  for (const QString& path : text.split(u'|')) {
-    if (path.isEmpty() || path.startsWith(u':') || path.contains(QChar(0))) continue;
-    const QFileInfo file(path);
-    if (file.exists() && !file.isDir()) return true;
-  }
-  return false;
-}
-
-bool NamesAFileOutsideTheProgram(const QJsonValue& value) {
-  if (value.isString()) return NamesAFileOutsideTheProgram(value.toString());
-  if (value.isArray()) {
-    for (const QJsonValue& item : value.toArray()) {
-      if (NamesAFileOutsideTheProgram(item)) return true;
-    }
-  }
-  if (value.isObject()) {
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-      if (NamesAFileOutsideTheProgram(it.value())) return true;
-    }
-  }
-  return false;
-}
-
-// The refusals the design data and the saved bags document.
-bool IsDocumentedRefusal(int number) {
-  namespace errors = platform::errors;
-  return number == errors::kInvalidFileFormat         // malformed design data
-         || number == errors::kTypeMismatch           // a saved value of the wrong type
-         || number == errors::kOverflow               // a saved number out of range
-         || number == errors::kFileNotFound           // a picture that is not there
-         || number == errors::kInvalidPicture         // a picture Qt cannot read
-         || number == errors::kInvalidPropertyValue;  // a value the control's property refuses
-}
-
-}  // namespace
 
 void CheckDesignData(std::string_view input) {
   const QByteArray json(input.data(), static_cast<qsizetype>(input.size()));

@@ -27,6 +27,9 @@ Check CheckOf(const std::string& fuzzer) {
   if (fuzzer == "design_data") return fuzz::CheckDesignData;
   if (fuzzer == "join_plan") return fuzz::CheckJoinPlan;
   if (fuzzer == "batch_title") return fuzz::CheckBatchTitle;
+  if (fuzzer == "window_paint") return fuzz::CheckWindowPaint;
+  if (fuzzer == "picture_file") return fuzz::CheckPictureFile;
+  if (fuzzer == "property_bag") return fuzz::CheckPropertyBag;
   return nullptr;
 }
 
@@ -58,7 +61,8 @@ TEST(SeedCorpusFolders, EachFuzzerHasSeedsAndEachFolderAFuzzer) {
   }
   std::sort(folders.begin(), folders.end());
   EXPECT_EQ(folders,
-            (std::vector<std::string>{"batch_title", "design_data", "join_plan", "size_text"}));
+            (std::vector<std::string>{"batch_title", "design_data", "join_plan", "picture_file",
+                                      "property_bag", "size_text", "window_paint"}));
 }
 
 TEST_P(SeedCorpus, PassesItsFuzzersCheck) {
