@@ -97,6 +97,18 @@ void frmSplit::cSplit_Click() {
   });
 }
 
+void frmSplit::ShowRefusal(split::Refusal reason) {
+  const bool notFound = reason == split::Refusal::FileNotFound;
+  platform::TheServices().messageBox(
+      this,
+      notFound ? QStringLiteral("The file could not be found")
+               : QStringLiteral("Incorrect split size"),
+      notFound ? QStringLiteral("File is inaccessible") : QStringLiteral("Split size"),
+      platform::MessageIcon::kError);
+  QWidget& fix = notFound ? static_cast<QWidget&>(cBrowse()) : txtSize();
+  fix.setFocus(Qt::OtherFocusReason);
+}
+
 void frmSplit::cAbout_Click() {
   frmAbout about(this);
   about.exec();

@@ -15,12 +15,11 @@ namespace {
 
 class SilentHost : public split::SplitHost {
  public:
-  void ShowError(const std::string&, const std::string&) override {}
-  void MoveFocus(split::FocusTarget) override {}
-  void ShowProgress() override {}
+  void Refused(split::Refusal) override {}
+  void RunStarting() override {}
   void AppendStatus(const std::string&) override {}
-  void SetProgressCaptions(const std::string&, const std::string&) override {}
   void Yield() override {}
+  void Completed() override {}
 };
 
 constexpr std::size_t kSourceBytes = 256u << 20;

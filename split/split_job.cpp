@@ -88,15 +88,13 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
   const SplitRequest request = startRequest;
 
   if (TrimSpaces(request.sourcePath).empty() || !platform::IsOrdinaryFile(request.sourcePath)) {
-    host_.ShowError("The file could not be found", "File is inaccessible");
-    host_.MoveFocus(FocusTarget::BrowseButton);
+    host_.Refused(Refusal::FileNotFound);
     return SplitOutcome::Refused;
   }
   const double typedNumber = ReadSizeText(request.sizeText);
   // Without a unit the piece size would be 0 bytes, which can cut nothing.
   if (!(typedNumber >= 1) || UnitMultiplier(request.unitIndex) == 0) {
-    host_.ShowError("Incorrect split size", "Split size");
-    host_.MoveFocus(FocusTarget::SizeBox);
+    host_.Refused(Refusal::IncorrectSize);
     return SplitOutcome::Refused;
   }
 
@@ -104,17 +102,20 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
     RunFromProgressWindow(request, typedNumber);
     return SplitOutcome::Completed;
   } catch (const platform::Error& error) {
-    host_.AppendStatus(ErrorEntry(error));
+    Abort(error);
   } catch (const std::bad_alloc&) {
-    host_.AppendStatus(
-        ErrorEntry(platform::Error(platform::errors::kOutOfMemory,
-                                   platform::ClassicErrorText(platform::errors::kOutOfMemory))));
+    Abort(platform::Error(platform::errors::kOutOfMemory,
+                          platform::ClassicErrorText(platform::errors::kOutOfMemory)));
   } catch (const std::exception& error) {
-    host_.AppendStatus(
-        ErrorEntry(platform::ClassicError(platform::errors::kInternalError, error.what())));
+    Abort(platform::ClassicError(platform::errors::kInternalError, error.what()));
   }
-  host_.AppendStatus("Split Aborted");
   return SplitOutcome::Aborted;
+}
+
+void SplitJob::Abort(const platform::Error& cause) {
+  host_.AppendStatus(ErrorEntry(cause));
+  host_.AppendStatus("Split Aborted");
+  host_.Aborted(cause);
 }
 
 platform::Folder SplitJob::CreateDestinationFolder(const std::string& destinationParent) {
@@ -138,7 +139,7 @@ platform::Folder SplitJob::CreateDestinationFolder(const std::string& destinatio
 // off; only a join batch file that could not be written whole is taken away again. Ending the
 // program is another matter: it takes the piece being written with it (see UnfinishedFile).
 void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNumber) {
-  host_.ShowProgress();
+  host_.RunStarting();
   host_.AppendStatus("Creating Destination folder for Split files . . .");
   const platform::Folder folder = CreateDestinationFolder(request.destinationParent);
   host_.AppendStatus(folder.path() + "/  created");
@@ -186,7 +187,7 @@ void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNu
   host_.FolderWritten(folder, lastNumber);
 
   host_.AppendStatus("Split process completed successfully");
-  host_.SetProgressCaptions("&OK", "Log _ status");
+  host_.Completed();
 }
 
 }  // namespace split

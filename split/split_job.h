@@ -19,7 +19,7 @@ struct SplitRequest {
 };
 
 enum class SplitOutcome {
-  Refused,    // a message box, nothing created
+  Refused,    // the host told why, nothing created
   Completed,  // pieces and JoinFile.bat written
   Aborted,    // the error entry and "Split Aborted" logged
   Busy,       // another run was active; nothing done
@@ -49,6 +49,8 @@ class SplitJob {
  private:
   void RunFromProgressWindow(const SplitRequest& request, double typedNumber);
   platform::Folder CreateDestinationFolder(const std::string& destinationParent);
+  // Logs the error entry and "Split Aborted", then tells the host the run is over.
+  void Abort(const platform::Error& cause);
 
   SplitHost& host_;
   bool running_ = false;

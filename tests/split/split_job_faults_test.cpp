@@ -177,6 +177,10 @@ TEST_P(FaultRun, LosesNothingLogsTheErrorAndWritesNoBatch) {
   }
   EXPECT_THAT(host_.status.end()[-2], testing::AnyOfArray(entries));
   EXPECT_EQ(host_.status.back(), "Split Aborted");
+  // The host hears last that the run ended, and why; never that it completed.
+  ASSERT_FALSE(host_.events.empty());
+  EXPECT_THAT(host_.events.back(), testing::StartsWith("aborted: "));
+  EXPECT_THAT(host_.events, testing::Not(testing::Contains("completed")));
 
   // The source and every file that was there before are untouched.
   if (sourceAfterFault) {

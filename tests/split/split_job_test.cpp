@@ -38,13 +38,13 @@ TEST_F(SplitJob, WorkedExampleWritesThreePiecesTheBatchAndEveryLineInOrder) {
   const std::string folder = destination();
   EXPECT_THAT(
       host_.events,
-      ElementsAre("show", "status: Creating Destination folder for Split files . . .",
+      ElementsAre("start", "status: Creating Destination folder for Split files . . .",
                   "status: " + folder + "/  created", "status: Determining Split file size . . .",
                   "yield", "status: Split file 001  created  1024 Bytes", "yield",
                   "status: Split file 002  created  1024 Bytes", "yield", "yield",
                   "status: Split file 003  created  452 Bytes",
                   "status: Creating Batch to join splitted files", "yield",
-                  "status: Split process completed successfully", "captions: &OK | Log _ status"));
+                  "status: Split process completed successfully", "completed"));
   EXPECT_THAT(FolderEntries(folder),
               ElementsAre("JoinFile.bat", "SplitFile.001", "SplitFile.002", "SplitFile.003"));
   EXPECT_EQ(ReadFile(folder + "/SplitFile.001"), source.substr(0, 1024));
@@ -140,7 +140,7 @@ class RefusedSize : public test_support::SplitJobTest,
 TEST_P(RefusedSize, ShowsTheSizeMessageAndCreatesNothing) {
   const auto request = RequestFor("data", GetParam().sizeText, GetParam().unitIndex);
   EXPECT_EQ(job_.Run(request), split::SplitOutcome::Refused);
-  EXPECT_THAT(host_.events, ElementsAre("error: Incorrect split size | Split size", "focus: size"));
+  EXPECT_THAT(host_.events, ElementsAre("refused: incorrect size"));
   EXPECT_FALSE(Exists(destination()));
 }
 
@@ -163,10 +163,7 @@ TEST_F(SplitJob, SourcesThatAreNotOrdinaryFilesAreNotFound) {
     auto request = RequestFor("data", "1", 1);
     request.sourcePath = source;
     EXPECT_EQ(job_.Run(request), split::SplitOutcome::Refused) << source;
-    EXPECT_THAT(
-        host_.events,
-        ElementsAre("error: The file could not be found | File is inaccessible", "focus: browse"))
-        << source;
+    EXPECT_THAT(host_.events, ElementsAre("refused: file not found")) << source;
   }
   EXPECT_FALSE(Exists(destination()));
 }
@@ -175,8 +172,7 @@ TEST_F(SplitJob, TheSourceIsCheckedBeforeTheSize) {
   auto request = RequestFor("data", "abc", 1);
   request.sourcePath = temp_ / "missing";
   job_.Run(request);
-  EXPECT_THAT(host_.events, ElementsAre("error: The file could not be found | File is inaccessible",
-                                        "focus: browse"));
+  EXPECT_THAT(host_.events, ElementsAre("refused: file not found"));
 }
 
 TEST_F(SplitJob, TakesTheFirstFreeFolderNumber) {
@@ -191,10 +187,12 @@ TEST_F(SplitJob, APlainFileInTheWayOfTheFirstFolderAbortsTheRun) {
   test_support::WriteFile(destination(1), "mine");
   EXPECT_EQ(job_.Run(RequestFor("data", "1", 1)), split::SplitOutcome::Aborted);
   EXPECT_THAT(host_.events,
-              ElementsAre("show", "status: Creating Destination folder for Split files . . .",
+              ElementsAre("start", "status: Creating Destination folder for Split files . . .",
                           "status: Error: 75\r\nPath/File access error (creating folder '" +
                               destination(1) + "': File exists) at Filesplit",
-                          "status: Split Aborted"));
+                          "status: Split Aborted",
+                          "aborted: Path/File access error (creating folder '" + destination(1) +
+                              "': File exists)"));
   EXPECT_EQ(ReadFile(destination(1)), "mine");
   EXPECT_FALSE(Exists(destination(2)));
 }
