@@ -31,11 +31,21 @@ std::string_view TrimBlanks(std::string_view text) {
 EngineSize InMegabytes(const std::string& number) {
   const double gigabytes = split::ReadSizeText(number);
   const double megabytes = gigabytes * 1024;
-  if (!(gigabytes >= 1) || !std::isfinite(megabytes)) return {number, kMegabytes};
+  if (!(gigabytes >= 1) || !std::isfinite(megabytes)) return {number, split::SizeUnit::MB};
   std::array<char, 64> text{};
   // The shortest text that reads back as the same double, and in the C locale's form.
   const auto end = std::to_chars(text.data(), text.data() + text.size(), megabytes).ptr;
-  return {std::string(text.data(), end), kMegabytes};
+  return {std::string(text.data(), end), split::SizeUnit::MB};
+}
+
+// The split job's unit for a power of 1024 below the gigabyte.
+split::SizeUnit EngineUnitOf(int power) {
+  switch (power) {
+    case 0: return split::SizeUnit::Bytes;
+    case kKilobytes: return split::SizeUnit::KB;
+    case kMegabytes: return split::SizeUnit::MB;
+    default: return split::SizeUnit::None;
+  }
 }
 
 SizeReading Refused(std::string refusal) { return {std::nullopt, std::move(refusal)}; }
@@ -71,7 +81,8 @@ SizeReading ReadSizeArgument(std::string_view size, const std::optional<std::str
   }
   const std::size_t numberLength = split::SizeNumberLength(size);
   const std::string number(size.substr(0, numberLength));
-  if (number.empty()) return {EngineSize{std::string(size), unitPower.value_or(kKilobytes)}, ""};
+  if (number.empty())
+    return {EngineSize{std::string(size), EngineUnitOf(unitPower.value_or(kKilobytes))}, ""};
 
   const std::string_view suffix = TrimBlanks(size.substr(numberLength));
   if (!suffix.empty()) {
@@ -88,7 +99,7 @@ SizeReading ReadSizeArgument(std::string_view size, const std::optional<std::str
   }
   const int power = unitPower.value_or(kKilobytes);
   if (power == kGigabytes) return {InMegabytes(number), ""};
-  return {EngineSize{number, power}, ""};
+  return {EngineSize{number, EngineUnitOf(power)}, ""};
 }
 
 }  // namespace cli

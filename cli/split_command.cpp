@@ -119,7 +119,7 @@ int RunSplitCommand(int argc, char** argv) {
                                                       : std::nullopt);
   if (!size.size) return ExitWith(kExitRefused, size.refusal);
   request.sizeText = size.size->sizeText;
-  request.unitIndex = size.size->unitIndex;
+  request.unit = size.size->unit;
   request.destinationParent = AbsoluteFolder(into);
 
   ConsoleHost host(checksum ? std::optional(request.sourceTitle) : std::nullopt);

@@ -55,17 +55,8 @@ std::string ErrorEntry(const platform::Error& error) {
 
 }  // namespace
 
-double UnitMultiplier(int unitIndex) {
-  switch (unitIndex) {
-    case 0: return 1;
-    case 1: return 1024;
-    case 2: return 1048576;
-    default: return 0;
-  }
-}
-
-std::uint64_t PieceSizeInBytes(double typedNumber, int unitIndex) {
-  const double multiplier = UnitMultiplier(unitIndex);
+std::uint64_t PieceSizeInBytes(double typedNumber, SizeUnit unit) {
+  const double multiplier = UnitMultiplier(unit);
   // No unit is no bytes, even for a number too large for a double: infinity times 0 is NaN.
   if (multiplier == 0) return 0;
   // nearbyint rounds in the default mode, halves to the even neighbour.
@@ -93,7 +84,7 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
   }
   const double typedNumber = ReadSizeText(request.sizeText);
   // Without a unit the piece size would be 0 bytes, which can cut nothing.
-  if (!(typedNumber >= 1) || UnitMultiplier(request.unitIndex) == 0) {
+  if (!(typedNumber >= 1) || UnitMultiplier(request.unit) == 0) {
     host_.Refused(Refusal::IncorrectSize);
     return SplitOutcome::Refused;
   }
@@ -145,7 +136,7 @@ void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNu
   host_.AppendStatus(folder.path() + "/  created");
 
   host_.AppendStatus("Determining Split file size . . .");
-  const std::uint64_t pieceSize = PieceSizeInBytes(typedNumber, request.unitIndex);
+  const std::uint64_t pieceSize = PieceSizeInBytes(typedNumber, request.unit);
   host_.Yield();
 
   auto source = platform::File::OpenForReading(request.sourcePath);

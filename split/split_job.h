@@ -5,17 +5,18 @@
 #include <string_view>
 
 #include "platform/folder.h"
+#include "split/size_unit.h"
 #include "split/split_host.h"
 
 namespace split {
 
 // The inputs of one run, taken once when it starts.
 struct SplitRequest {
-  std::string sourcePath;         // the file to split
-  std::string sourceTitle;        // its name without folder, for JoinFile.bat
-  std::string sizeText;           // the piece size as typed, in the chosen unit
-  int unitIndex = -1;             // 0 Bytes, 1 KB, 2 MB, anything else none
-  std::string destinationParent;  // the folder in which SplitFile<N> is made
+  std::string sourcePath;          // the file to split
+  std::string sourceTitle;         // its name without folder, for JoinFile.bat
+  std::string sizeText;            // the piece size as typed, in the chosen unit
+  SizeUnit unit = SizeUnit::None;  // the unit of sizeText
+  std::string destinationParent;   // the folder in which SplitFile<N> is made
 };
 
 enum class SplitOutcome {
@@ -25,12 +26,9 @@ enum class SplitOutcome {
   Busy,       // another run was active; nothing done
 };
 
-// 1, 1024 or 1048576 bytes for the unit index; 0 when no unit is chosen.
-double UnitMultiplier(int unitIndex);
-
 // The piece size in bytes: the typed number times the unit, halves rounded to even, held at the
 // largest length a file can have.
-std::uint64_t PieceSizeInBytes(double typedNumber, int unitIndex);
+std::uint64_t PieceSizeInBytes(double typedNumber, SizeUnit unit);
 
 // The destination's parent folder with its separator, trimmed, followed by "SplitFile".
 std::string DestinationBase(std::string_view destinationParent);

@@ -19,6 +19,7 @@
 
 namespace {
 
+using split::SizeUnit;
 using test_support::Entries;
 using test_support::Exists;
 using test_support::PatternBytes;
@@ -140,7 +141,7 @@ class FaultRun : public test_support::SplitJobTest, public testing::WithParamInt
 TEST_P(FaultRun, LosesNothingLogsTheErrorAndWritesNoBatch) {
   const auto& c = GetParam();
   const std::string source = PatternBytes(c.sourceLength);
-  const auto request = RequestFor(source, std::to_string(c.piece / 1024), 1);
+  const auto request = RequestFor(source, std::to_string(c.piece / 1024), SizeUnit::KB);
   if (const std::string missing = c.prepare(*this); !missing.empty()) GTEST_SKIP() << missing;
   const auto plainFilesBefore = PlainFiles();
 
@@ -390,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST_F(SplitJobTest, AClickOnSplitDuringARunDoesNothing) {
-  const auto request = RequestFor(PatternBytes(3000), "1", 1);
+  const auto request = RequestFor(PatternBytes(3000), "1", SizeUnit::KB);
   std::vector<split::SplitOutcome> nested;
   host_.onYield = [&] {
     const auto before = host_.events.size();
@@ -405,7 +406,7 @@ TEST_F(SplitJobTest, AClickOnSplitDuringARunDoesNothing) {
 }
 
 TEST_F(SplitJobTest, InputsChangedDuringARunReachOnlyTheNextRun) {
-  auto request = RequestFor(PatternBytes(3000), "1", 1);
+  auto request = RequestFor(PatternBytes(3000), "1", SizeUnit::KB);
   host_.onYield = [&] {
     request.sourceTitle = "other.zip";
     request.sizeText = "2";
