@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "split/size_text.h"
+#include "split/trim.h"
 
 namespace cli {
 
@@ -16,13 +17,10 @@ constexpr int kKilobytes = 1;
 constexpr int kMegabytes = 2;
 constexpr int kGigabytes = 3;
 
-constexpr const char* kUnitList = "B, Bytes, K, KB, KiB, M, MB, MiB, G, GB or GiB";
+// The blanks the size box skips.
+constexpr std::string_view kBlanks = " \t\n";
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
-}
+constexpr const char* kUnitList = "B, Bytes, K, KB, KiB, M, MB, MiB, G, GB or GiB";
 
 // The split job counts in Bytes, KB and MB; a size in GB goes to it as the same number of MB.
 // Times 1024 is exact in a double, so the job rounds the very same byte count. A number below 1
@@ -81,10 +79,11 @@ SizeReading ReadSizeArgument(std::string_view size, const std::optional<std::str
   }
   const std::size_t numberLength = split::SizeNumberLength(size);
   const std::string number(size.substr(0, numberLength));
-  if (number.empty())
+  if (number.empty()) {
     return {EngineSize{std::string(size), EngineUnitOf(unitPower.value_or(kKilobytes))}, ""};
+  }
 
-  const std::string_view suffix = TrimBlanks(size.substr(numberLength));
+  const std::string_view suffix = split::Trim(size.substr(numberLength), kBlanks);
   if (!suffix.empty()) {
     const std::optional<int> suffixPower = UnitPowerOf(suffix);
     if (!suffixPower) {

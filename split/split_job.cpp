@@ -11,6 +11,7 @@
 #include "platform/unfinished_file.h"
 #include "split/join_batch.h"
 #include "split/size_text.h"
+#include "split/trim.h"
 
 namespace split {
 
@@ -27,12 +28,6 @@ class RunningFlag {
  private:
   bool& flag_;
 };
-
-std::string TrimSpaces(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 std::int32_t CheckedIncrement(std::int32_t value, const char* what) {
   std::int32_t next = 0;
@@ -69,7 +64,7 @@ std::uint64_t PieceSizeInBytes(double typedNumber, SizeUnit unit) {
 std::string DestinationBase(std::string_view destinationParent) {
   std::string folder(destinationParent);
   if (folder.empty() || folder.back() != '/') folder += '/';
-  return TrimSpaces(folder) + "SplitFile";
+  return std::string(TrimSpaces(folder)) + "SplitFile";
 }
 
 SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
