@@ -14,7 +14,11 @@ namespace app {
 
 namespace {
 
+// The button's caption is the window's state: "&Cancel" ends the program on closing, anything
+// else closes the window only.
 const QString kCancelCaption = QStringLiteral("&Cancel");
+const QString kCompletedButtonCaption = QStringLiteral("&OK");
+const QString kCompletedFrameCaption = QStringLiteral("Log _ status");
 
 }  // namespace
 
@@ -40,6 +44,11 @@ QListWidget& frmProgress::lstProgress() const {
 
 controls::StyledButton& frmProgress::cClose() const {
   return controls_.Get<controls::StyledButton>(QStringLiteral("cClose"));
+}
+
+void frmProgress::ShowCompleted() {
+  cClose().SetCaption(kCompletedButtonCaption);
+  LinuxFrame().SetCaption(kCompletedFrameCaption);
 }
 
 void frmProgress::closeEvent(QCloseEvent* event) {

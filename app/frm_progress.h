@@ -26,6 +26,9 @@ class frmProgress : public QWidget {
   QListWidget& lstProgress() const;
   controls::StyledButton& cClose() const;
 
+  // A run completed: the button now only closes the window, and the panel titles the log.
+  void ShowCompleted();
+
  signals:
   // The window is closing and will be gone once the event loop next runs.
   void Unloaded();

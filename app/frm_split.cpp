@@ -87,14 +87,40 @@ void frmSplit::txtSize_Change() {
   if (cboSize().currentIndex() == -1) cboSize().setCurrentIndex(1);
 }
 
+namespace {
+
+// The size list holds " Bytes", " KB" and " MB" in this order; no selection is no unit.
+split::SizeUnit UnitAtListIndex(int listIndex) {
+  switch (listIndex) {
+    case 0: return split::SizeUnit::Bytes;
+    case 1: return split::SizeUnit::KB;
+    case 2: return split::SizeUnit::MB;
+    default: return split::SizeUnit::None;
+  }
+}
+
+}  // namespace
+
 void frmSplit::cSplit_Click() {
   job_.Run(split::SplitRequest{
       .sourcePath = QFile::encodeName(txtFileName().text()).toStdString(),
       .sourceTitle = sourceTitle_.toStdString(),
       .sizeText = txtSize().text().toStdString(),
-      .unitIndex = cboSize().currentIndex(),
+      .unit = UnitAtListIndex(cboSize().currentIndex()),
       .destinationParent = DestinationParentFor(txtFileName().text()),
   });
+}
+
+void frmSplit::ShowRefusal(split::Refusal reason) {
+  const bool notFound = reason == split::Refusal::FileNotFound;
+  platform::TheServices().messageBox(
+      this,
+      notFound ? QStringLiteral("The file could not be found")
+               : QStringLiteral("Incorrect split size"),
+      notFound ? QStringLiteral("File is inaccessible") : QStringLiteral("Split size"),
+      platform::MessageIcon::kError);
+  QWidget& fix = notFound ? static_cast<QWidget&>(cBrowse()) : txtSize();
+  fix.setFocus(Qt::OtherFocusReason);
 }
 
 void frmSplit::cAbout_Click() {

@@ -43,6 +43,9 @@ class frmSplit : public QWidget {
   // The progress window while it is open, or null.
   frmProgress* ProgressWindow() const;
 
+  // Tells the user why a split was refused, and puts the focus where the fix is made.
+  void ShowRefusal(split::Refusal reason);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -9,8 +9,9 @@ namespace app {
 class frmSplit;
 class frmProgress;
 
-// The split job's view of the windows: message boxes and focus on the main window, the status
-// log and captions in the progress window, and the event loop for its yields.
+// The split job's view of the windows: a refusal is the main window's message box, a run lives in
+// the progress window (its status log, and its captions once it completes), and a yield runs the
+// event loop.
 //
 // A progress window closed while a run goes on (possible once a run has completed and its button
 // reads "&OK") is gone for good: the run carries on to its end on disk, and its remaining lines
@@ -22,13 +23,11 @@ class ProgressLog : public split::SplitHost {
 
   frmProgress* Window() const { return window_; }
 
-  void ShowError(const std::string& text, const std::string& title) override;
-  void MoveFocus(split::FocusTarget target) override;
-  void ShowProgress() override;
+  void Refused(split::Refusal reason) override;
+  void RunStarting() override;
   void AppendStatus(const std::string& line) override;
-  void SetProgressCaptions(const std::string& buttonCaption,
-                           const std::string& frameCaption) override;
   void Yield() override;
+  void Completed() override;
 
  private:
   frmSplit& main_;

@@ -15,12 +15,11 @@ namespace {
 
 class SilentHost : public split::SplitHost {
  public:
-  void ShowError(const std::string&, const std::string&) override {}
-  void MoveFocus(split::FocusTarget) override {}
-  void ShowProgress() override {}
+  void Refused(split::Refusal) override {}
+  void RunStarting() override {}
   void AppendStatus(const std::string&) override {}
-  void SetProgressCaptions(const std::string&, const std::string&) override {}
   void Yield() override {}
+  void Completed() override {}
 };
 
 constexpr std::size_t kSourceBytes = 256u << 20;
@@ -35,7 +34,7 @@ void BM_SplitJob(benchmark::State& state) {
     const std::string block(1 << 20, 'x');
     for (std::size_t i = 0; i < kSourceBytes / block.size(); ++i) out << block;
   }
-  split::SplitRequest request{source, "source", std::to_string(state.range(0)), 1,
+  split::SplitRequest request{source, "source", std::to_string(state.range(0)), split::SizeUnit::KB,
                               (folder / "program").string()};
   SilentHost host;
   split::SplitJob job(host);

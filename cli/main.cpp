@@ -1,6 +1,5 @@
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "cli/commands.h"
@@ -24,16 +23,6 @@ int Run(int argc, char** argv) {
 }
 
 }  // namespace
-
-int cli::ExitWith(int status, const std::string& message) {
-  std::fprintf(stderr, "filesplit-cli: %s\n", message.c_str());
-  return status;
-}
-
-int cli::PrintUsage(const char* usage) {
-  std::fputs(usage, stdout);
-  return kExitDone;
-}
 
 int main(int argc, char** argv) {
   // A write past the file size limit must fail like any other write, not kill the program.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "split/size_text.h"
+#include "split/trim.h"
 
 namespace cli {
 
@@ -16,13 +17,10 @@ constexpr int kKilobytes = 1;
 constexpr int kMegabytes = 2;
 constexpr int kGigabytes = 3;
 
-constexpr const char* kUnitList = "B, Bytes, K, KB, KiB, M, MB, MiB, G, GB or GiB";
+// The blanks the size box skips.
+constexpr std::string_view kBlanks = " \t\n";
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
-}
+constexpr const char* kUnitList = "B, Bytes, K, KB, KiB, M, MB, MiB, G, GB or GiB";
 
 // The split job counts in Bytes, KB and MB; a size in GB goes to it as the same number of MB.
 // Times 1024 is exact in a double, so the job rounds the very same byte count. A number below 1
@@ -31,11 +29,21 @@ std::string_view TrimBlanks(std::string_view text) {
 EngineSize InMegabytes(const std::string& number) {
   const double gigabytes = split::ReadSizeText(number);
   const double megabytes = gigabytes * 1024;
-  if (!(gigabytes >= 1) || !std::isfinite(megabytes)) return {number, kMegabytes};
+  if (!(gigabytes >= 1) || !std::isfinite(megabytes)) return {number, split::SizeUnit::MB};
   std::array<char, 64> text{};
   // The shortest text that reads back as the same double, and in the C locale's form.
   const auto end = std::to_chars(text.data(), text.data() + text.size(), megabytes).ptr;
-  return {std::string(text.data(), end), kMegabytes};
+  return {std::string(text.data(), end), split::SizeUnit::MB};
+}
+
+// The split job's unit for a power of 1024 below the gigabyte.
+split::SizeUnit EngineUnitOf(int power) {
+  switch (power) {
+    case 0: return split::SizeUnit::Bytes;
+    case kKilobytes: return split::SizeUnit::KB;
+    case kMegabytes: return split::SizeUnit::MB;
+    default: return split::SizeUnit::None;
+  }
 }
 
 SizeReading Refused(std::string refusal) { return {std::nullopt, std::move(refusal)}; }
@@ -71,9 +79,11 @@ SizeReading ReadSizeArgument(std::string_view size, const std::optional<std::str
   }
   const std::size_t numberLength = split::SizeNumberLength(size);
   const std::string number(size.substr(0, numberLength));
-  if (number.empty()) return {EngineSize{std::string(size), unitPower.value_or(kKilobytes)}, ""};
+  if (number.empty()) {
+    return {EngineSize{std::string(size), EngineUnitOf(unitPower.value_or(kKilobytes))}, ""};
+  }
 
-  const std::string_view suffix = TrimBlanks(size.substr(numberLength));
+  const std::string_view suffix = split::Trim(size.substr(numberLength), kBlanks);
   if (!suffix.empty()) {
     const std::optional<int> suffixPower = UnitPowerOf(suffix);
     if (!suffixPower) {
@@ -88,7 +98,7 @@ SizeReading ReadSizeArgument(std::string_view size, const std::optional<std::str
   }
   const int power = unitPower.value_or(kKilobytes);
   if (power == kGigabytes) return {InMegabytes(number), ""};
-  return {EngineSize{number, power}, ""};
+  return {EngineSize{number, EngineUnitOf(power)}, ""};
 }
 
 }  // namespace cli

@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "split/size_unit.h"
+
 namespace cli {
 
 // The piece size as the split job takes it: a size text in one of its units.
 struct EngineSize {
   std::string sizeText;
-  int unitIndex = 1;  // 0 Bytes, 1 KB, 2 MB
+  split::SizeUnit unit = split::SizeUnit::KB;
 };
 
 // What the command line makes of SIZE and UNIT: the size for the split job, or why it refuses.

@@ -12,6 +12,7 @@
 #include "cli/standard_output.h"
 #include "cli/terminal_progress.h"
 #include "cli/usage.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "split/split_job.h"
 
@@ -31,15 +32,13 @@ class ConsoleHost : public split::SplitHost {
   // The description of the error that aborted the run, for the one-line message.
   const std::string& abortReason() const { return abortReason_; }
 
-  void ShowError(const std::string& text, const std::string& /*title*/) override {
+  void Refused(split::Refusal reason) override {
     progress_.Clear();
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s\n", RefusalLine(reason));
   }
-  void MoveFocus(split::FocusTarget /*target*/) override {}
-  void ShowProgress() override {}
+  void RunStarting() override {}
   void AppendStatus(const std::string& line) override {
     progress_.Clear();
-    NoteError(line);
     std::string printable = line;
     for (auto at = printable.find("\r\n"); at != std::string::npos;
          at = printable.find("\r\n", at)) {
@@ -48,7 +47,6 @@ class ConsoleHost : public split::SplitHost {
     std::fprintf(stdout, "%s\n", printable.c_str());
     FlushStandardOutput();
   }
-  void SetProgressCaptions(const std::string& /*button*/, const std::string& /*frame*/) override {}
   void Yield() override {}
   void ReportProgress(std::uint64_t done, std::uint64_t total) override {
     progress_.Update(done, total);
@@ -56,15 +54,17 @@ class ConsoleHost : public split::SplitHost {
   void FolderWritten(const platform::Folder& folder, std::int32_t pieceCount) override {
     if (checksumsOf_) WriteChecksums(folder, pieceCount, JoinedFileName(*checksumsOf_));
   }
+  void Completed() override {}
+  void Aborted(const platform::Error& cause) override { abortReason_ = cause.description(); }
 
  private:
-  // The error entry reads "Error: <number>" CR LF "<description> at <source>".
-  void NoteError(const std::string& line) {
-    const auto lineBreak = line.find("\r\n");
-    if (!line.starts_with("Error: ") || lineBreak == std::string::npos) return;
-    const std::string rest = line.substr(lineBreak + 2);
-    const auto at = rest.rfind(" at ");
-    abortReason_ = at == std::string::npos ? rest : rest.substr(0, at);
+  // The same words as the windowed program's message boxes, so that scripts see one text.
+  static const char* RefusalLine(split::Refusal reason) {
+    switch (reason) {
+      case split::Refusal::FileNotFound: return "The file could not be found";
+      case split::Refusal::IncorrectSize: return "Incorrect split size";
+    }
+    return "";
   }
 
   TerminalProgress progress_{stderr};
@@ -119,7 +119,7 @@ int RunSplitCommand(int argc, char** argv) {
                                                       : std::nullopt);
   if (!size.size) return ExitWith(kExitRefused, size.refusal);
   request.sizeText = size.size->sizeText;
-  request.unitIndex = size.size->unitIndex;
+  request.unit = size.size->unit;
   request.destinationParent = AbsoluteFolder(into);
 
   ConsoleHost host(checksum ? std::optional(request.sourceTitle) : std::nullopt);

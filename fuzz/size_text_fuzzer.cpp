@@ -56,7 +56,8 @@ bool IsWholeOrInfinite(double value) { return std::isinf(value) || std::trunc(va
 
 void CheckPieceSizes(double number) {
   std::uint64_t previous = 0;
-  for (int unit = 0; unit <= 2; ++unit) {
+  for (const split::SizeUnit unit :
+       {split::SizeUnit::Bytes, split::SizeUnit::KB, split::SizeUnit::MB}) {
     const std::uint64_t bytes = split::PieceSizeInBytes(number, unit);
     Require(bytes == split::PieceSizeInBytes(number, unit),
             "the piece size is the same for the same number");
@@ -74,8 +75,10 @@ void CheckPieceSizes(double number) {
     Require(bytes >= previous, "a larger unit never gives a smaller piece");
     previous = bytes;
   }
-  for (const int unit : {-1, 3, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
-    Require(split::PieceSizeInBytes(number, unit) == 0, "no unit chosen gives a piece size of 0");
+  for (const int index :
+       {-1, 3, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    Require(split::PieceSizeInBytes(number, static_cast<split::SizeUnit>(index)) == 0,
+            "no unit chosen gives a piece size of 0");
   }
 }
 

@@ -12,12 +12,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "platform/list_box.h"
 #include "platform/picture.h"
 #include "platform/qt_colour.h"
+#include "platform/units.h"
 
 namespace platform {
 
@@ -201,8 +201,6 @@ void FormControls::MissingControl(const QString& name) const {
   throw ClassicError(errors::kInvalidFileFormat,
                      "the design data lacks the control '" + name.toStdString() + "'");
 }
-
-int TwipsToPixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlFactories& factories,
                        QWidget* owner) {

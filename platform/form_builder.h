@@ -72,7 +72,4 @@ FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlF
 // Places a window at the centre of its owner, or of the screen when it has none.
 void CentreWindow(QWidget& window, const QWidget* owner);
 
-// Twips of the design data in pixels, 15 to a pixel.
-int TwipsToPixels(int twips);
-
 }  // namespace platform

@@ -19,15 +19,6 @@ namespace platform {
 
 namespace {
 
-double PerInch(ScaleUnit unit) {
-  switch (unit) {
-    case ScaleUnit::kTwips: return kTwipsPerInch;
-    case ScaleUnit::kHimetric: return kHimetricPerInch;
-    case ScaleUnit::kPixels: break;
-  }
-  return kPixelsPerInch;
-}
-
 // The Qt cursor of a classic pointer number; nothing for numbers that name none.
 std::optional<Qt::CursorShape> CursorShapeOf(std::int16_t number) {
   switch (number) {
@@ -235,7 +226,7 @@ void UserControl::OnAccessKey(QChar key) {
 }
 
 double UserControl::ScaleX(double value, ScaleUnit from, ScaleUnit to) {
-  return value * PerInch(to) / PerInch(from);
+  return Scale(value, from, to);
 }
 
 bool UserControl::IsWindowUnderPointer() const { return WindowFromPoint(QCursor::pos()) == this; }

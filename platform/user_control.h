@@ -14,6 +14,7 @@
 #include "platform/font.h"
 #include "platform/picture.h"
 #include "platform/property_bag.h"
+#include "platform/units.h"
 
 class QShortcut;
 
@@ -47,9 +48,6 @@ inline constexpr std::int16_t kHourglass = 11;
 inline constexpr std::int16_t kSizeAll = 15;
 inline constexpr std::int16_t kCustom = 99;  // shows the mouse icon
 }  // namespace mouse_pointer
-
-// Units of ScaleX and ScaleY.
-enum class ScaleUnit { kTwips, kPixels, kHimetric };
 
 // The host of a custom control: the window it lives in, with a persistent drawing surface, a
 // shared font, mouse pointer and icon, access keys, ambient values and the property bag, turning

@@ -4,31 +4,34 @@
 #include <string>
 
 namespace platform {
+class Error;
 class Folder;
-}
+}  // namespace platform
 
 namespace split {
 
-// Where the focus goes after a refused input: the browse button or the size box.
-enum class FocusTarget { BrowseButton, SizeBox };
+// Why the job refused to start: the inputs it checks before it touches anything.
+enum class Refusal {
+  FileNotFound,   // the source path is empty or names no ordinary file
+  IncorrectSize,  // the typed size is below 1, or no unit is chosen
+};
 
-// What the split job needs of the windows around it; the windowed program and the command line
-// each supply their own.
+// What the split job tells of its run, in its own words; the windowed program and the command
+// line each turn it into what their user sees.
+//
+// A run is either refused (Refused, once, and nothing else), or it starts (RunStarting) and then
+// logs status lines, yields and reports progress until it ends in Completed or Aborted.
 class SplitHost {
  public:
   virtual ~SplitHost() = default;
 
-  // A modal message box with the error icon, for a refused input.
-  virtual void ShowError(const std::string& text, const std::string& title) = 0;
-  virtual void MoveFocus(FocusTarget target) = 0;
-  // Shows the progress window without blocking; a failure raises platform::Error.
-  virtual void ShowProgress() = 0;
+  // The inputs were refused; nothing was created.
+  virtual void Refused(Refusal reason) = 0;
+  // The inputs passed and the run begins; a failure raises platform::Error and aborts the run.
+  virtual void RunStarting() = 0;
   // Appends one entry at the end of the status log.
   virtual void AppendStatus(const std::string& line) = 0;
-  // Sets the caption of the progress window's button and of its frame.
-  virtual void SetProgressCaptions(const std::string& buttonCaption,
-                                   const std::string& frameCaption) = 0;
-  // Processes pending window events; handlers run inside it.
+  // Lets pending events run; handlers run inside it.
   virtual void Yield() = 0;
   // Bytes of the source written so far, told just before every yield of the copy.
   virtual void ReportProgress(std::uint64_t /*done*/, std::uint64_t /*total*/) {}
@@ -36,6 +39,10 @@ class SplitHost {
   // success, for a host that writes more files beside them. A platform::Error raised here aborts
   // the run like any other failure.
   virtual void FolderWritten(const platform::Folder& /*folder*/, std::int32_t /*pieceCount*/) {}
+  // Every piece and JoinFile.bat are written and the last status line is logged.
+  virtual void Completed() = 0;
+  // The run stopped at `cause`, after its error entry and "Split Aborted" were logged.
+  virtual void Aborted(const platform::Error& /*cause*/) {}
 };
 
 }  // namespace split

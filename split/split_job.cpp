@@ -11,6 +11,7 @@
 #include "platform/unfinished_file.h"
 #include "split/join_batch.h"
 #include "split/size_text.h"
+#include "split/trim.h"
 
 namespace split {
 
@@ -27,12 +28,6 @@ class RunningFlag {
  private:
   bool& flag_;
 };
-
-std::string TrimSpaces(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 std::int32_t CheckedIncrement(std::int32_t value, const char* what) {
   std::int32_t next = 0;
@@ -55,17 +50,8 @@ std::string ErrorEntry(const platform::Error& error) {
 
 }  // namespace
 
-double UnitMultiplier(int unitIndex) {
-  switch (unitIndex) {
-    case 0: return 1;
-    case 1: return 1024;
-    case 2: return 1048576;
-    default: return 0;
-  }
-}
-
-std::uint64_t PieceSizeInBytes(double typedNumber, int unitIndex) {
-  const double multiplier = UnitMultiplier(unitIndex);
+std::uint64_t PieceSizeInBytes(double typedNumber, SizeUnit unit) {
+  const double multiplier = UnitMultiplier(unit);
   // No unit is no bytes, even for a number too large for a double: infinity times 0 is NaN.
   if (multiplier == 0) return 0;
   // nearbyint rounds in the default mode, halves to the even neighbour.
@@ -78,7 +64,7 @@ std::uint64_t PieceSizeInBytes(double typedNumber, int unitIndex) {
 std::string DestinationBase(std::string_view destinationParent) {
   std::string folder(destinationParent);
   if (folder.empty() || folder.back() != '/') folder += '/';
-  return TrimSpaces(folder) + "SplitFile";
+  return std::string(TrimSpaces(folder)) + "SplitFile";
 }
 
 SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
@@ -88,15 +74,13 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
   const SplitRequest request = startRequest;
 
   if (TrimSpaces(request.sourcePath).empty() || !platform::IsOrdinaryFile(request.sourcePath)) {
-    host_.ShowError("The file could not be found", "File is inaccessible");
-    host_.MoveFocus(FocusTarget::BrowseButton);
+    host_.Refused(Refusal::FileNotFound);
     return SplitOutcome::Refused;
   }
   const double typedNumber = ReadSizeText(request.sizeText);
   // Without a unit the piece size would be 0 bytes, which can cut nothing.
-  if (!(typedNumber >= 1) || UnitMultiplier(request.unitIndex) == 0) {
-    host_.ShowError("Incorrect split size", "Split size");
-    host_.MoveFocus(FocusTarget::SizeBox);
+  if (!(typedNumber >= 1) || UnitMultiplier(request.unit) == 0) {
+    host_.Refused(Refusal::IncorrectSize);
     return SplitOutcome::Refused;
   }
 
@@ -104,17 +88,20 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
     RunFromProgressWindow(request, typedNumber);
     return SplitOutcome::Completed;
   } catch (const platform::Error& error) {
-    host_.AppendStatus(ErrorEntry(error));
+    Abort(error);
   } catch (const std::bad_alloc&) {
-    host_.AppendStatus(
-        ErrorEntry(platform::Error(platform::errors::kOutOfMemory,
-                                   platform::ClassicErrorText(platform::errors::kOutOfMemory))));
+    Abort(platform::Error(platform::errors::kOutOfMemory,
+                          platform::ClassicErrorText(platform::errors::kOutOfMemory)));
   } catch (const std::exception& error) {
-    host_.AppendStatus(
-        ErrorEntry(platform::ClassicError(platform::errors::kInternalError, error.what())));
+    Abort(platform::ClassicError(platform::errors::kInternalError, error.what()));
   }
-  host_.AppendStatus("Split Aborted");
   return SplitOutcome::Aborted;
+}
+
+void SplitJob::Abort(const platform::Error& cause) {
+  host_.AppendStatus(ErrorEntry(cause));
+  host_.AppendStatus("Split Aborted");
+  host_.Aborted(cause);
 }
 
 platform::Folder SplitJob::CreateDestinationFolder(const std::string& destinationParent) {
@@ -138,13 +125,13 @@ platform::Folder SplitJob::CreateDestinationFolder(const std::string& destinatio
 // off; only a join batch file that could not be written whole is taken away again. Ending the
 // program is another matter: it takes the piece being written with it (see UnfinishedFile).
 void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNumber) {
-  host_.ShowProgress();
+  host_.RunStarting();
   host_.AppendStatus("Creating Destination folder for Split files . . .");
   const platform::Folder folder = CreateDestinationFolder(request.destinationParent);
   host_.AppendStatus(folder.path() + "/  created");
 
   host_.AppendStatus("Determining Split file size . . .");
-  const std::uint64_t pieceSize = PieceSizeInBytes(typedNumber, request.unitIndex);
+  const std::uint64_t pieceSize = PieceSizeInBytes(typedNumber, request.unit);
   host_.Yield();
 
   auto source = platform::File::OpenForReading(request.sourcePath);
@@ -186,7 +173,7 @@ void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNu
   host_.FolderWritten(folder, lastNumber);
 
   host_.AppendStatus("Split process completed successfully");
-  host_.SetProgressCaptions("&OK", "Log _ status");
+  host_.Completed();
 }
 
 }  // namespace split

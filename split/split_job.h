@@ -5,32 +5,30 @@
 #include <string_view>
 
 #include "platform/folder.h"
+#include "split/size_unit.h"
 #include "split/split_host.h"
 
 namespace split {
 
 // The inputs of one run, taken once when it starts.
 struct SplitRequest {
-  std::string sourcePath;         // the file to split
-  std::string sourceTitle;        // its name without folder, for JoinFile.bat
-  std::string sizeText;           // the piece size as typed, in the chosen unit
-  int unitIndex = -1;             // 0 Bytes, 1 KB, 2 MB, anything else none
-  std::string destinationParent;  // the folder in which SplitFile<N> is made
+  std::string sourcePath;          // the file to split
+  std::string sourceTitle;         // its name without folder, for JoinFile.bat
+  std::string sizeText;            // the piece size as typed, in the chosen unit
+  SizeUnit unit = SizeUnit::None;  // the unit of sizeText
+  std::string destinationParent;   // the folder in which SplitFile<N> is made
 };
 
 enum class SplitOutcome {
-  Refused,    // a message box, nothing created
+  Refused,    // the host told why, nothing created
   Completed,  // pieces and JoinFile.bat written
   Aborted,    // the error entry and "Split Aborted" logged
   Busy,       // another run was active; nothing done
 };
 
-// 1, 1024 or 1048576 bytes for the unit index; 0 when no unit is chosen.
-double UnitMultiplier(int unitIndex);
-
 // The piece size in bytes: the typed number times the unit, halves rounded to even, held at the
 // largest length a file can have.
-std::uint64_t PieceSizeInBytes(double typedNumber, int unitIndex);
+std::uint64_t PieceSizeInBytes(double typedNumber, SizeUnit unit);
 
 // The destination's parent folder with its separator, trimmed, followed by "SplitFile".
 std::string DestinationBase(std::string_view destinationParent);
@@ -49,6 +47,8 @@ class SplitJob {
  private:
   void RunFromProgressWindow(const SplitRequest& request, double typedNumber);
   platform::Folder CreateDestinationFolder(const std::string& destinationParent);
+  // Logs the error entry and "Split Aborted", then tells the host the run is over.
+  void Abort(const platform::Error& cause);
 
   SplitHost& host_;
   bool running_ = false;

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "platform/error.h"
 #include "platform/font.h"
@@ -13,10 +12,7 @@ namespace controls {
 
 namespace {
 
-constexpr double kTwipsPerPixel = platform::kTwipsPerInch / platform::kPixelsPerInch;
-
-int ToPixels(float twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel)); }
-float ToTwips(int pixels) { return static_cast<float>(pixels * kTwipsPerPixel); }
+float ToTwips(int pixels) { return static_cast<float>(platform::PixelsToTwips(pixels)); }
 
 void RefuseNegative(float twips, const char* what) {
   if (twips < 0) {
@@ -77,7 +73,8 @@ void Piece::SetTwips(float left, float top, float width, float height) {
 }
 
 void Piece::Place() {
-  setGeometry(ToPixels(left_), ToPixels(top_), ToPixels(width_), ToPixels(height_));
+  setGeometry(platform::TwipsToPixels(left_), platform::TwipsToPixels(top_),
+              platform::TwipsToPixels(width_), platform::TwipsToPixels(height_));
 }
 
 void Piece::mousePressEvent(QMouseEvent* event) {

@@ -8,8 +8,6 @@ namespace controls {
 
 namespace {
 
-constexpr float kTwipsPerPixel = platform::kTwipsPerInch / platform::kPixelsPerInch;
-
 // One assignment of the layout. A panel too small for its frame asks some piece for a negative
 // size; that piece keeps its last one, and the rest of the layout still runs.
 void Assign(Piece& piece, void (Piece::*setter)(float), float twips) {
@@ -22,8 +20,8 @@ void Assign(Piece& piece, void (Piece::*setter)(float), float twips) {
 }  // namespace
 
 void Linux::UserControl_Resize() {
-  const float W = static_cast<float>(width()) * kTwipsPerPixel;
-  const float H = static_cast<float>(height()) * kTwipsPerPixel;
+  const auto W = static_cast<float>(platform::PixelsToTwips(width()));
+  const auto H = static_cast<float>(platform::PixelsToTwips(height()));
 
   // Bottom-right corner.
   Assign(*Image5, &Piece::SetTop, H - Image5->Height());

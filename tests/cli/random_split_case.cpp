@@ -118,6 +118,12 @@ std::uint64_t SourceLength(std::mt19937_64& random, std::uint64_t pieceSize) {
 
 }  // namespace
 
+split::SizeUnit RandomSplitCase::Unit() const {
+  static const split::SizeUnit kUnits[] = {split::SizeUnit::Bytes, split::SizeUnit::KB,
+                                           split::SizeUnit::MB};
+  return kUnits[unitIndex];
+}
+
 std::string RandomSplitCase::Describe() const {
   static const char* const kUnits[] = {"Bytes", "KB", "MB"};
   std::string text;

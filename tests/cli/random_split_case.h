@@ -4,6 +4,8 @@
 #include <random>
 #include <string>
 
+#include "split/size_unit.h"
+
 namespace test_support {
 
 // One random split: a size text in one of the forms the size box reads, its unit, the piece size
@@ -17,6 +19,8 @@ struct RandomSplitCase {
   std::uint64_t sourceLength = 0;
   std::string title;
 
+  // The split job's name of unitIndex.
+  split::SizeUnit Unit() const;
   std::string Describe() const;
 };
 

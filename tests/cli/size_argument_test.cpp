@@ -24,7 +24,7 @@ struct SizeCase {
 std::uint64_t PieceBytes(const cli::EngineSize& size) {
   const double number = split::ReadSizeText(size.sizeText);
   if (!(number >= 1)) return kRefusedBySplitJob;
-  return split::PieceSizeInBytes(number, size.unitIndex);
+  return split::PieceSizeInBytes(number, size.unit);
 }
 
 class ReadSizeArgumentTest : public testing::TestWithParam<SizeCase> {};
@@ -35,7 +35,7 @@ TEST_P(ReadSizeArgumentTest, GivesTheSplitJobTheBytesTheUserMeant) {
   ASSERT_TRUE(reading.size) << c.size << ": " << reading.refusal;
   EXPECT_EQ(PieceBytes(*reading.size), c.bytes)
       << c.size << " " << c.unit.value_or("") << " went as '" << reading.size->sizeText
-      << "' in unit " << reading.size->unitIndex;
+      << "' in unit " << static_cast<int>(reading.size->unit);
 }
 
 constexpr std::uint64_t kKiB = 1024;

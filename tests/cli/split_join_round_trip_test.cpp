@@ -55,7 +55,7 @@ class SplitJoinRoundTrip : public test_support::CliTest,
     EXPECT_EQ(split::ReadSizeText(c.sizeText), c.typedNumber) << "the size text's number";
     test_support::RecordingHost host;
     split::SplitJob job(host);
-    ASSERT_EQ(job.Run({sourcePath, c.title, c.sizeText, c.unitIndex, programFolder}),
+    ASSERT_EQ(job.Run({sourcePath, c.title, c.sizeText, c.Unit(), programFolder}),
               split::SplitOutcome::Completed)
         << (host.status.empty() ? "" : host.status.back());
 

@@ -4,33 +4,33 @@
 #include <string>
 #include <vector>
 
+#include "platform/error.h"
 #include "split/split_host.h"
 
 namespace test_support {
 
-// A split host that writes down everything the job asks of it, in order, as short texts:
-// "show", "yield", "status: <line>", "error: <text> | <title>", "focus: browse" or "focus: size",
-// "captions: <button> | <frame>". A test can act inside every yield, as a user would.
+// A split host that writes down everything the job tells it, in order, as short texts:
+// "refused: file not found" or "refused: incorrect size", "start", "yield", "status: <line>",
+// "completed", "aborted: <description>". A test can act inside every yield, as a user would.
 class RecordingHost : public split::SplitHost {
  public:
-  void ShowError(const std::string& text, const std::string& title) override {
-    events.push_back("error: " + text + " | " + title);
+  void Refused(split::Refusal reason) override {
+    events.push_back(reason == split::Refusal::FileNotFound ? "refused: file not found"
+                                                            : "refused: incorrect size");
   }
-  void MoveFocus(split::FocusTarget target) override {
-    events.push_back(target == split::FocusTarget::BrowseButton ? "focus: browse" : "focus: size");
-  }
-  void ShowProgress() override { events.push_back("show"); }
+  void RunStarting() override { events.push_back("start"); }
   void AppendStatus(const std::string& line) override {
     events.push_back("status: " + line);
     status.push_back(line);
-  }
-  void SetProgressCaptions(const std::string& button, const std::string& frame) override {
-    events.push_back("captions: " + button + " | " + frame);
   }
   void Yield() override {
     events.push_back("yield");
     ++yields;
     if (onYield) onYield();
+  }
+  void Completed() override { events.push_back("completed"); }
+  void Aborted(const platform::Error& cause) override {
+    events.push_back("aborted: " + cause.description());
   }
 
   std::vector<std::string> events;

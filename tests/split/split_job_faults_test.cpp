@@ -19,6 +19,7 @@
 
 namespace {
 
+using split::SizeUnit;
 using test_support::Entries;
 using test_support::Exists;
 using test_support::PatternBytes;
@@ -140,7 +141,7 @@ class FaultRun : public test_support::SplitJobTest, public testing::WithParamInt
 TEST_P(FaultRun, LosesNothingLogsTheErrorAndWritesNoBatch) {
   const auto& c = GetParam();
   const std::string source = PatternBytes(c.sourceLength);
-  const auto request = RequestFor(source, std::to_string(c.piece / 1024), 1);
+  const auto request = RequestFor(source, std::to_string(c.piece / 1024), SizeUnit::KB);
   if (const std::string missing = c.prepare(*this); !missing.empty()) GTEST_SKIP() << missing;
   const auto plainFilesBefore = PlainFiles();
 
@@ -177,6 +178,10 @@ TEST_P(FaultRun, LosesNothingLogsTheErrorAndWritesNoBatch) {
   }
   EXPECT_THAT(host_.status.end()[-2], testing::AnyOfArray(entries));
   EXPECT_EQ(host_.status.back(), "Split Aborted");
+  // The host hears last that the run ended, and why; never that it completed.
+  ASSERT_FALSE(host_.events.empty());
+  EXPECT_THAT(host_.events.back(), testing::StartsWith("aborted: "));
+  EXPECT_THAT(host_.events, testing::Not(testing::Contains("completed")));
 
   // The source and every file that was there before are untouched.
   if (sourceAfterFault) {
@@ -386,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST_F(SplitJobTest, AClickOnSplitDuringARunDoesNothing) {
-  const auto request = RequestFor(PatternBytes(3000), "1", 1);
+  const auto request = RequestFor(PatternBytes(3000), "1", SizeUnit::KB);
   std::vector<split::SplitOutcome> nested;
   host_.onYield = [&] {
     const auto before = host_.events.size();
@@ -401,7 +406,7 @@ TEST_F(SplitJobTest, AClickOnSplitDuringARunDoesNothing) {
 }
 
 TEST_F(SplitJobTest, InputsChangedDuringARunReachOnlyTheNextRun) {
-  auto request = RequestFor(PatternBytes(3000), "1", 1);
+  auto request = RequestFor(PatternBytes(3000), "1", SizeUnit::KB);
   host_.onYield = [&] {
     request.sourceTitle = "other.zip";
     request.sizeText = "2";

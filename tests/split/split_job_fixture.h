@@ -18,13 +18,13 @@ class SplitJobTest : public testing::Test {
  public:
   // Writes the source "a.zip" and returns a request for it.
   split::SplitRequest RequestFor(const std::string& sourceBytes, const std::string& sizeText,
-                                 int unitIndex) {
+                                 split::SizeUnit unit) {
     WriteFile(sourcePath(), sourceBytes);
     split::SplitRequest request;
     request.sourcePath = sourcePath();
     request.sourceTitle = "a.zip";
     request.sizeText = sizeText;
-    request.unitIndex = unitIndex;
+    request.unit = unit;
     request.destinationParent = programFolder();
     return request;
   }

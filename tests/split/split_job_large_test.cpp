@@ -7,6 +7,7 @@
 
 namespace {
 
+using split::SizeUnit;
 using test_support::ReadFile;
 using test_support::SplitJobTest;
 
@@ -32,7 +33,7 @@ TEST_F(SplitJobTest, SplitsASourcePastFourGibibytesIntoPiecesPastTwo) {
   if (static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < 2 * kSourceLength) {
     GTEST_SKIP() << "the temporary folder has no room for the pieces";
   }
-  auto request = RequestFor("", "2100", 2);
+  auto request = RequestFor("", "2100", SizeUnit::MB);
   const int fd = ::open(sourcePath().c_str(), O_WRONLY);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kSourceLength)), 0);

@@ -15,6 +15,7 @@
 
 namespace {
 
+using split::SizeUnit;
 using test_support::Exists;
 using test_support::PatternBytes;
 using test_support::ReadFile;
@@ -33,18 +34,18 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
 
 TEST_F(SplitJob, WorkedExampleWritesThreePiecesTheBatchAndEveryLineInOrder) {
   const std::string source = PatternBytes(2500);
-  EXPECT_EQ(job_.Run(RequestFor(source, "1", 1)), split::SplitOutcome::Completed);
+  EXPECT_EQ(job_.Run(RequestFor(source, "1", SizeUnit::KB)), split::SplitOutcome::Completed);
 
   const std::string folder = destination();
   EXPECT_THAT(
       host_.events,
-      ElementsAre("show", "status: Creating Destination folder for Split files . . .",
+      ElementsAre("start", "status: Creating Destination folder for Split files . . .",
                   "status: " + folder + "/  created", "status: Determining Split file size . . .",
                   "yield", "status: Split file 001  created  1024 Bytes", "yield",
                   "status: Split file 002  created  1024 Bytes", "yield", "yield",
                   "status: Split file 003  created  452 Bytes",
                   "status: Creating Batch to join splitted files", "yield",
-                  "status: Split process completed successfully", "captions: &OK | Log _ status"));
+                  "status: Split process completed successfully", "completed"));
   EXPECT_THAT(FolderEntries(folder),
               ElementsAre("JoinFile.bat", "SplitFile.001", "SplitFile.002", "SplitFile.003"));
   EXPECT_EQ(ReadFile(folder + "/SplitFile.001"), source.substr(0, 1024));
@@ -59,7 +60,7 @@ struct PieceCase {
   const char* name;
   std::size_t sourceLength;
   const char* sizeText;
-  int unitIndex;
+  split::SizeUnit unit;
   std::vector<std::size_t> pieces;
 };
 
@@ -69,7 +70,7 @@ class PieceLayout : public test_support::SplitJobTest,
 TEST_P(PieceLayout, CutsTheSourceIntoPiecesOfTheRoundedSize) {
   const auto& c = GetParam();
   const std::string source = PatternBytes(c.sourceLength);
-  ASSERT_EQ(job_.Run(RequestFor(source, c.sizeText, c.unitIndex)), split::SplitOutcome::Completed);
+  ASSERT_EQ(job_.Run(RequestFor(source, c.sizeText, c.unit)), split::SplitOutcome::Completed);
 
   std::string joined;
   std::vector<std::string> expectedLines;
@@ -90,40 +91,43 @@ TEST_P(PieceLayout, CutsTheSourceIntoPiecesOfTheRoundedSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PieceLayout,
-    testing::Values(PieceCase{"ExactMultipleGivesNoEmptyPiece", 3072, "1", 1, {1024, 1024, 1024}},
-                    PieceCase{"ShorterThanOnePiece", 100, "1", 1, {100}},
-                    PieceCase{"ExactlyOnePiece", 1024, "1", 1, {1024}},
-                    PieceCase{"HalfRoundsDownToEven", 5, "2.5", 0, {2, 2, 1}},
-                    PieceCase{"HalfRoundsUpToEven", 8, "3.5", 0, {4, 4}},
-                    PieceCase{"FractionOfAKilobyte", 2100, "1.01", 1, {1034, 1034, 32}},
-                    PieceCase{"KilobyteAndAHalf", 3000, "1.5", 1, {1536, 1464}},
-                    PieceCase{"Megabytes", 2500000, "1", 2, {1048576, 1048576, 402848}},
-                    PieceCase{"HexadecimalSize", 40, "&H10", 0, {16, 16, 8}},
-                    PieceCase{"EmptySourceGivesOneEmptyPiece", 0, "1", 1, {0}}),
+    testing::Values(
+        PieceCase{"ExactMultipleGivesNoEmptyPiece", 3072, "1", SizeUnit::KB, {1024, 1024, 1024}},
+        PieceCase{"ShorterThanOnePiece", 100, "1", SizeUnit::KB, {100}},
+        PieceCase{"ExactlyOnePiece", 1024, "1", SizeUnit::KB, {1024}},
+        PieceCase{"HalfRoundsDownToEven", 5, "2.5", SizeUnit::Bytes, {2, 2, 1}},
+        PieceCase{"HalfRoundsUpToEven", 8, "3.5", SizeUnit::Bytes, {4, 4}},
+        PieceCase{"FractionOfAKilobyte", 2100, "1.01", SizeUnit::KB, {1034, 1034, 32}},
+        PieceCase{"KilobyteAndAHalf", 3000, "1.5", SizeUnit::KB, {1536, 1464}},
+        PieceCase{"Megabytes", 2500000, "1", SizeUnit::MB, {1048576, 1048576, 402848}},
+        PieceCase{"HexadecimalSize", 40, "&H10", SizeUnit::Bytes, {16, 16, 8}},
+        PieceCase{"EmptySourceGivesOneEmptyPiece", 0, "1", SizeUnit::KB, {0}}),
     [](const testing::TestParamInfo<PieceCase>& info) { return info.param.name; });
 
 TEST_F(SplitJob, AnEmptySourceIsAWholeRunWithItsJoinBatch) {
-  EXPECT_EQ(job_.Run(RequestFor("", "1", 1)), split::SplitOutcome::Completed);
+  EXPECT_EQ(job_.Run(RequestFor("", "1", SizeUnit::KB)), split::SplitOutcome::Completed);
   EXPECT_EQ(host_.status.at(3), "Split file 001  created  0 Bytes");
   EXPECT_EQ(ReadFile(piecePath("JoinFile.bat")), "Copy/b SplitFile.001  \"a.zip\"\r\nExit\r\n");
 }
 
 TEST(PieceSizeInBytes, RoundsHalvesToEvenAndSaturates) {
-  EXPECT_EQ(split::PieceSizeInBytes(2.5, 0), 2u);
-  EXPECT_EQ(split::PieceSizeInBytes(3.5, 0), 4u);
-  EXPECT_EQ(split::PieceSizeInBytes(1.01, 1), 1034u);
-  EXPECT_EQ(split::PieceSizeInBytes(1.5, 1), 1536u);
-  EXPECT_EQ(split::PieceSizeInBytes(1, 2), 1048576u);
-  EXPECT_EQ(split::PieceSizeInBytes(1, -1), 0u);
-  EXPECT_EQ(split::PieceSizeInBytes(std::numeric_limits<double>::infinity(), 1), UINT64_MAX);
+  EXPECT_EQ(split::PieceSizeInBytes(2.5, SizeUnit::Bytes), 2u);
+  EXPECT_EQ(split::PieceSizeInBytes(3.5, SizeUnit::Bytes), 4u);
+  EXPECT_EQ(split::PieceSizeInBytes(1.01, SizeUnit::KB), 1034u);
+  EXPECT_EQ(split::PieceSizeInBytes(1.5, SizeUnit::KB), 1536u);
+  EXPECT_EQ(split::PieceSizeInBytes(1, SizeUnit::MB), 1048576u);
+  EXPECT_EQ(split::PieceSizeInBytes(1, SizeUnit::None), 0u);
+  EXPECT_EQ(split::PieceSizeInBytes(std::numeric_limits<double>::infinity(), SizeUnit::KB),
+            UINT64_MAX);
 }
 
 TEST(PieceSizeInBytes, NoUnitGivesNoBytesEvenForANumberPastTheLargestDouble) {
   // "1e999" reads as infinity, and infinity times the missing unit's 0 is not a number.
   for (const double typed :
        {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 1e308}) {
-    for (const int unit : {-1, 3}) {
-      EXPECT_EQ(split::PieceSizeInBytes(typed, unit), 0u) << typed << " with unit " << unit;
+    for (const SizeUnit unit : {SizeUnit::None, static_cast<SizeUnit>(3)}) {
+      EXPECT_EQ(split::PieceSizeInBytes(typed, unit), 0u)
+          << typed << " with unit " << static_cast<int>(unit);
     }
   }
 }
@@ -131,26 +135,29 @@ TEST(PieceSizeInBytes, NoUnitGivesNoBytesEvenForANumberPastTheLargestDouble) {
 struct RefusalCase {
   const char* name;
   const char* sizeText;
-  int unitIndex;
+  SizeUnit unit;
 };
 
 class RefusedSize : public test_support::SplitJobTest,
                     public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedSize, ShowsTheSizeMessageAndCreatesNothing) {
-  const auto request = RequestFor("data", GetParam().sizeText, GetParam().unitIndex);
+  const auto request = RequestFor("data", GetParam().sizeText, GetParam().unit);
   EXPECT_EQ(job_.Run(request), split::SplitOutcome::Refused);
-  EXPECT_THAT(host_.events, ElementsAre("error: Incorrect split size | Split size", "focus: size"));
+  EXPECT_THAT(host_.events, ElementsAre("refused: incorrect size"));
   EXPECT_FALSE(Exists(destination()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, RefusedSize,
-    testing::Values(RefusalCase{"BelowOne", "0.9", 1}, RefusalCase{"NotANumber", "abc", 1},
-                    RefusalCase{"Empty", "", 1}, RefusalCase{"Negative", "-3", 1},
+    testing::Values(RefusalCase{"BelowOne", "0.9", SizeUnit::KB},
+                    RefusalCase{"NotANumber", "abc", SizeUnit::KB},
+                    RefusalCase{"Empty", "", SizeUnit::KB},
+                    RefusalCase{"Negative", "-3", SizeUnit::KB},
                     // The check is on the typed number: half a kilobyte is still below one.
-                    RefusalCase{"HalfAKilobyte", "0.5", 1}, RefusalCase{"NoUnitChosen", "1", -1},
-                    RefusalCase{"UnknownUnit", "1", 3}),
+                    RefusalCase{"HalfAKilobyte", "0.5", SizeUnit::KB},
+                    RefusalCase{"NoUnitChosen", "1", SizeUnit::None},
+                    RefusalCase{"UnknownUnit", "1", static_cast<SizeUnit>(3)}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(SplitJob, SourcesThatAreNotOrdinaryFilesAreNotFound) {
@@ -160,47 +167,45 @@ TEST_F(SplitJob, SourcesThatAreNotOrdinaryFilesAreNotFound) {
       "", "   ", temp_ / "missing", temp_ / ".hidden", temp_.path(), temp_ / "pipe"};
   for (const auto& source : sources) {
     host_.events.clear();
-    auto request = RequestFor("data", "1", 1);
+    auto request = RequestFor("data", "1", SizeUnit::KB);
     request.sourcePath = source;
     EXPECT_EQ(job_.Run(request), split::SplitOutcome::Refused) << source;
-    EXPECT_THAT(
-        host_.events,
-        ElementsAre("error: The file could not be found | File is inaccessible", "focus: browse"))
-        << source;
+    EXPECT_THAT(host_.events, ElementsAre("refused: file not found")) << source;
   }
   EXPECT_FALSE(Exists(destination()));
 }
 
 TEST_F(SplitJob, TheSourceIsCheckedBeforeTheSize) {
-  auto request = RequestFor("data", "abc", 1);
+  auto request = RequestFor("data", "abc", SizeUnit::KB);
   request.sourcePath = temp_ / "missing";
   job_.Run(request);
-  EXPECT_THAT(host_.events, ElementsAre("error: The file could not be found | File is inaccessible",
-                                        "focus: browse"));
+  EXPECT_THAT(host_.events, ElementsAre("refused: file not found"));
 }
 
 TEST_F(SplitJob, TakesTheFirstFreeFolderNumber) {
   ASSERT_EQ(::mkdir(destination(1).c_str(), 0755), 0);
   ASSERT_EQ(::mkdir(destination(3).c_str(), 0755), 0);
-  ASSERT_EQ(job_.Run(RequestFor("data", "1", 1)), split::SplitOutcome::Completed);
+  ASSERT_EQ(job_.Run(RequestFor("data", "1", SizeUnit::KB)), split::SplitOutcome::Completed);
   EXPECT_EQ(host_.status.at(1), destination(2) + "/  created");
   EXPECT_EQ(ReadFile(piecePath("SplitFile.001", 2)), "data");
 }
 
 TEST_F(SplitJob, APlainFileInTheWayOfTheFirstFolderAbortsTheRun) {
   test_support::WriteFile(destination(1), "mine");
-  EXPECT_EQ(job_.Run(RequestFor("data", "1", 1)), split::SplitOutcome::Aborted);
+  EXPECT_EQ(job_.Run(RequestFor("data", "1", SizeUnit::KB)), split::SplitOutcome::Aborted);
   EXPECT_THAT(host_.events,
-              ElementsAre("show", "status: Creating Destination folder for Split files . . .",
+              ElementsAre("start", "status: Creating Destination folder for Split files . . .",
                           "status: Error: 75\r\nPath/File access error (creating folder '" +
                               destination(1) + "': File exists) at Filesplit",
-                          "status: Split Aborted"));
+                          "status: Split Aborted",
+                          "aborted: Path/File access error (creating folder '" + destination(1) +
+                              "': File exists)"));
   EXPECT_EQ(ReadFile(destination(1)), "mine");
   EXPECT_FALSE(Exists(destination(2)));
 }
 
 TEST_F(SplitJob, AMissingProgramFolderIsPathNotFound) {
-  auto request = RequestFor("data", "1", 1);
+  auto request = RequestFor("data", "1", SizeUnit::KB);
   request.destinationParent = temp_ / "gone";
   EXPECT_EQ(job_.Run(request), split::SplitOutcome::Aborted);
   EXPECT_EQ(host_.status.at(1), "Error: 76\r\nPath not found (creating folder '" +
@@ -210,7 +215,7 @@ TEST_F(SplitJob, AMissingProgramFolderIsPathNotFound) {
 
 TEST_F(SplitJob, AProgramFolderWithoutWritePermissionAbortsAtTheFolder) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-  const auto request = RequestFor("data", "1", 1);
+  const auto request = RequestFor("data", "1", SizeUnit::KB);
   ASSERT_EQ(::chmod(programFolder().c_str(), 0555), 0);
   EXPECT_EQ(job_.Run(request), split::SplitOutcome::Aborted);
   EXPECT_EQ(host_.status,
@@ -222,7 +227,7 @@ TEST_F(SplitJob, AProgramFolderWithoutWritePermissionAbortsAtTheFolder) {
 
 TEST_F(SplitJob, ThousandthPieceIsNamedWithFourDigits) {
   const std::string source = PatternBytes(1000);
-  ASSERT_EQ(job_.Run(RequestFor(source, "1", 0)), split::SplitOutcome::Completed);
+  ASSERT_EQ(job_.Run(RequestFor(source, "1", SizeUnit::Bytes)), split::SplitOutcome::Completed);
   EXPECT_EQ(ReadFile(piecePath("SplitFile.999")), source.substr(998, 1));
   EXPECT_EQ(ReadFile(piecePath("SplitFile.1000")), source.substr(999, 1));
   EXPECT_EQ(host_.status.at(host_.status.size() - 3), "Split file 1000  created  1 Bytes");
@@ -239,7 +244,7 @@ TEST(DestinationBase, AddsOneSeparatorAndTrimsSpaces) {
 }
 
 TEST_F(SplitJob, AFolderEndingInASeparatorGetsNoSecondOne) {
-  auto request = RequestFor("data", "1", 1);
+  auto request = RequestFor("data", "1", SizeUnit::KB);
   request.destinationParent = programFolder() + "/";
   ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
   EXPECT_EQ(host_.status.at(1), programFolder() + "/SplitFile1/  created");
@@ -257,7 +262,7 @@ TEST(SplitJobAtTheRoot, MakesItsFolderRightUnderTheRoot) {
     test_support::RecordingHost host;
     split::SplitJob job(host);
     const bool completed =
-        job.Run({"/a.zip", "a.zip", "1", 1, "/"}) == split::SplitOutcome::Completed;
+        job.Run({"/a.zip", "a.zip", "1", SizeUnit::KB, "/"}) == split::SplitOutcome::Completed;
     test_support::WriteFile("/folder-line", host.status.size() > 1 ? host.status[1] : "");
     ::_exit(completed ? 0 : 1);
   }
@@ -269,7 +274,7 @@ TEST(SplitJobAtTheRoot, MakesItsFolderRightUnderTheRoot) {
 }
 
 TEST_F(SplitJob, ASecondRunLogsBelowTheFirstInTheNextFolder) {
-  const auto request = RequestFor("data", "1", 1);
+  const auto request = RequestFor("data", "1", SizeUnit::KB);
   ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
   ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
   EXPECT_EQ(host_.status.size(), 12u);
@@ -277,7 +282,7 @@ TEST_F(SplitJob, ASecondRunLogsBelowTheFirstInTheNextFolder) {
 }
 
 TEST_F(SplitJob, TitlesReachTheBatchInCodePage936) {
-  auto request = RequestFor("data", "1", 1);
+  auto request = RequestFor("data", "1", SizeUnit::KB);
   request.sourceTitle = "我的 100% \"file\"\r\n.zip";
   ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
   EXPECT_EQ(ReadFile(piecePath("JoinFile.bat")),
@@ -292,7 +297,7 @@ namespace {
 // its place: the rest of the run still goes into the folder it made, now under its new name.
 TEST_F(SplitJob, AFolderSwappedForALinkDuringTheRunStillReceivesEveryPiece) {
   const std::string source = PatternBytes(2500);
-  const auto request = RequestFor(source, "1", 1);
+  const auto request = RequestFor(source, "1", SizeUnit::KB);
   const std::string moved = programFolder() + "/moved";
   const std::string elsewhere = programFolder() + "/elsewhere";
   ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
