@@ -104,8 +104,19 @@ class DrawingSurface {
   };
   const EllipseShape& EllipseRowsOf(QSize size, int penWidth);
 
+  // The last text measured with DT_WORDBREAK: the rectangle a measurement returns can be wider
+  // than the one offered (a word too long to break), and at that width the words would break
+  // differently. Drawing the same text at the measured width keeps the measured lines.
+  struct WrapMeasured {
+    QString fontKey;
+    std::string bytes;
+    int measuredWidth = -1;
+    int offeredWidth = 0;
+  };
+
   QImage image_;
   EllipseShape ellipse_;
+  WrapMeasured wrapMeasured_;
   Rgb textColour_ = 0;
   QFont font_;
   QString fontKey_;  // what the text caches know the font by
