@@ -3,10 +3,10 @@
 #include "platform/drawing_surface.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ellipse_raster.h"
 #include "platform/qt_colour.h"
 
 namespace platform {
@@ -96,45 +96,34 @@ void DrawingSurface::LineTo(int x, int y, Rgb colour) {
   }
 }
 
-namespace {
-
-// What each pixel of a rasterised ellipse is.
-constexpr QRgb kOutsideMark = 0xFF000000;
-constexpr QRgb kFillMark = 0xFF000001;
-constexpr QRgb kPenMark = 0xFF000002;
-
-}  // namespace
-
-const QImage& DrawingSurface::EllipseMarks(QSize size, int penWidth) {
-  if (ellipse_.size == size && ellipse_.penWidth == penWidth) return ellipse_.marks;
-  QImage marks(size, QImage::Format_RGB32);
-  marks.fill(kOutsideMark);
-  QPainter painter(&marks);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setBrush(QColor::fromRgb(kFillMark));
-  painter.setPen(penWidth > 0 ? QPen(QColor::fromRgb(kPenMark), penWidth) : Qt::NoPen);
-  // The outline runs along the pixel centres of the outermost ring.
-  painter.drawEllipse(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-  painter.end();
-  ellipse_ = EllipseShape{size, penWidth, std::move(marks)};
-  return ellipse_.marks;
+const DrawingSurface::EllipseShape& DrawingSurface::EllipseRowsOf(QSize size, int penWidth) {
+  if (ellipse_.size == size && ellipse_.penWidth == penWidth) return ellipse_;
+  std::vector<RowSpan> outer = EllipseRows(size.width(), size.height());
+  std::vector<RowSpan> inner = InnerRows(outer, penWidth);
+  ellipse_ = EllipseShape{size, penWidth, std::move(outer), std::move(inner)};
+  return ellipse_;
 }
 
 void DrawingSurface::Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill) {
   const int width = bounds.right - bounds.left;
   const int height = bounds.bottom - bounds.top;
   if (width <= 0 || height <= 0) return;
-  const QImage& marks = EllipseMarks(QSize(width, height), penWidth);
+  // The same pixels as the elliptic window shape; the pen covers those within its width of the
+  // outside, so the outline is equally wide all round and the shape cuts none of it away.
+  const EllipseShape& shape = EllipseRowsOf(QSize(width, height), std::max(penWidth, 0));
   const QRgb penPixel = ToQRgb(pen);
   const QRgb fillPixel = ToQRgb(fill);
   const Words words = PixelWords();
   for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(marks.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
+    const int py = bounds.top + y;
+    if (py < 0 || py >= words.height) continue;
+    const RowSpan outer = shape.outer[static_cast<std::size_t>(y)];
+    const RowSpan inner = shape.inner[static_cast<std::size_t>(y)];
+    for (int x = outer.left; x < outer.right; ++x) {
       const int px = bounds.left + x;
-      const int py = bounds.top + y;
-      if (row[x] == kOutsideMark || !words.Holds(px, py)) continue;
-      words.At(px, py) = row[x] == kPenMark ? penPixel : fillPixel;
+      if (px < 0 || px >= words.width) continue;
+      const bool filled = !inner.Empty() && x >= inner.left && x < inner.right;
+      words.At(px, py) = filled ? fillPixel : penPixel;
     }
   }
 }

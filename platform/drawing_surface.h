@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/colour.h"
+#include "platform/ellipse_raster.h"
 #include "platform/values.h"
 
 namespace platform {
@@ -52,7 +54,8 @@ class DrawingSurface {
   // A one-pixel line from the current position to (x, y), without (x, y) itself, which becomes
   // the current position.
   void LineTo(int x, int y, Rgb colour);
-  // An ellipse in the rectangle, filled, with an outline pen of the width; width 0 draws none.
+  // The ellipse inscribed in the rectangle (the pixels of CreateEllipticRgn), filled, with an
+  // outline of the pixels within the pen's width of its outside; width 0 draws none.
   void Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill);
   void SetPixelV(int x, int y, Rgb colour);
   // The pixel's colour; black outside the surface.
@@ -91,17 +94,29 @@ class DrawingSurface {
   };
   Words PixelWords();
 
-  // The last ellipse's pixels at the origin, each marked as outline, fill or neither: a button
-  // draws the same ellipse at every paint, and the rasteriser is what costs.
+  // The last ellipse's rows at the origin, whole and inside its outline: a button draws the
+  // same ellipse at every paint.
   struct EllipseShape {
     QSize size;
     int penWidth = -1;
-    QImage marks;
+    std::vector<RowSpan> outer;
+    std::vector<RowSpan> inner;
   };
-  const QImage& EllipseMarks(QSize size, int penWidth);
+  const EllipseShape& EllipseRowsOf(QSize size, int penWidth);
+
+  // The last text measured with DT_WORDBREAK: the rectangle a measurement returns can be wider
+  // than the one offered (a word too long to break), and at that width the words would break
+  // differently. Drawing the same text at the measured width keeps the measured lines.
+  struct WrapMeasured {
+    QString fontKey;
+    std::string bytes;
+    int measuredWidth = -1;
+    int offeredWidth = 0;
+  };
 
   QImage image_;
   EllipseShape ellipse_;
+  WrapMeasured wrapMeasured_;
   Rgb textColour_ = 0;
   QFont font_;
   QString fontKey_;  // what the text caches know the font by

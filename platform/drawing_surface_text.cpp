@@ -220,14 +220,22 @@ void DrawingSurface::SelectFont(const QFont& font) {
 int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std::uint32_t flags) {
   if (!metrics_) SelectFont(font_);
   const QFontMetrics& metrics = *metrics_;
+  const std::string_view bytes = FirstBytes(text, count);
+  const bool wordBreak = (flags & draw_text::DT_WORDBREAK) != 0;
+  const bool measuring = (flags & draw_text::DT_CALCRECT) != 0;
+  int wrapWidth = rect.right - rect.left;
+  if (wordBreak && !measuring && wrapWidth == wrapMeasured_.measuredWidth &&
+      fontKey_ == wrapMeasured_.fontKey && bytes == wrapMeasured_.bytes) {
+    wrapWidth = wrapMeasured_.offeredWidth;
+  }
   const std::shared_ptr<const Layout> laidOut =
-      LayoutOf(font_, fontKey_, metrics, Decode(FirstBytes(text, count)),
-               (flags & draw_text::DT_WORDBREAK) != 0, rect.right - rect.left);
+      LayoutOf(font_, fontKey_, metrics, Decode(bytes), wordBreak, wrapWidth);
   const Layout& layout = *laidOut;
   const int lineHeight = metrics.height();
   const int height = static_cast<int>(layout.lines.size()) * lineHeight;
 
-  if (flags & draw_text::DT_CALCRECT) {
+  if (measuring) {
+    if (wordBreak) wrapMeasured_ = {fontKey_, std::string(bytes), layout.width, wrapWidth};
     rect.right = rect.left + layout.width;
     rect.bottom = rect.top + height;
     return height;

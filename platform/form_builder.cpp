@@ -1,19 +1,16 @@
 #include "platform/form_builder.h"
 
-#include <qdrawutil.h>
-
 #include <QComboBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <vector>
 
+#include "platform/classic_frame.h"
 #include "platform/list_box.h"
 #include "platform/picture.h"
 #include "platform/qt_colour.h"
@@ -67,26 +64,9 @@ void ApplyCommonSettings(QWidget& widget, const QJsonObject& settings, const QSt
   widget.setPalette(palette);
 }
 
-// A frame without a caption is only the classic etched groove around its controls. The desktop
-// style's group box would tint the inside and round the corners, so the frame's own colour would
-// not be the colour its window was designed with.
-class CaptionlessFrame : public QGroupBox {
- public:
-  using QGroupBox::QGroupBox;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    qDrawShadeRect(&painter, rect(), palette(), /*sunken=*/true, /*lineWidth=*/1);
-  }
-};
-
 QWidget* MakeFrame(QWidget* container, const QJsonObject& settings) {
   const QString caption = settings.value(u"caption").toString();
-  auto* frame =
-      caption.isEmpty() ? new CaptionlessFrame(container) : new QGroupBox(caption, container);
-  frame->setFlat(false);
-  return frame;
+  return new ClassicFrame(caption, container);
 }
 
 QWidget* MakeTextBox(QWidget* container, const QJsonObject& settings, const QString& where) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QRegion>
 #include <cstdint>
+
+#include "platform/ellipse_raster.h"
 
 // Window shapes as sets of pixels; right and bottom lie just outside a rectangle.
 namespace platform {
@@ -10,9 +13,17 @@ inline QRegion CreateRectRgn(int left, int top, int right, int bottom) {
   return QRegion(left, top, right - left, bottom - top);
 }
 
-// The ellipse inscribed in the rectangle.
+// The ellipse inscribed in the rectangle: the same pixels that DrawingSurface::Ellipse paints.
 inline QRegion CreateEllipticRgn(int left, int top, int right, int bottom) {
-  return QRegion(left, top, right - left, bottom - top, QRegion::Ellipse);
+  QList<QRect> rects;
+  int y = top;
+  for (const RowSpan& row : EllipseRows(right - left, bottom - top)) {
+    if (!row.Empty()) rects.append(QRect(left + row.left, y, row.right - row.left, 1));
+    ++y;
+  }
+  QRegion region;
+  region.setRects(rects.constData(), static_cast<int>(rects.size()));
+  return region;
 }
 
 // The pixels of the first region that are not in the second (RGN_DIFF).

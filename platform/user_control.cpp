@@ -257,6 +257,12 @@ Rgb UserControl::ContainerTextColour() const {
   return ToRgb(container->palette().color(container->foregroundRole()));
 }
 
+void UserControl::SetWindowRgn(const QRegion& region) {
+  // Qt takes an empty mask for no mask, the whole rectangle; one pixel beyond the top-left
+  // corner is a mask all the same, and it covers none of the window.
+  setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+}
+
 bool UserControl::ContainsPoint(QPoint point) const {
   return rect().contains(point) && (mask().isEmpty() || mask().contains(point));
 }

@@ -140,9 +140,9 @@ class UserControl : public QWidget {
   void Cls();
   // Draws on the surface, with the host font selected; the window shows it at its next repaint.
   DrawingSurface& SurfaceForDrawing();
-  // Gives the window a shape: outside the region nothing shows and the mouse does not hit. An
-  // empty region takes the shape away.
-  void SetWindowRgn(const QRegion& region) { setMask(region); }
+  // Gives the window a shape: outside the region nothing shows and the mouse does not hit. A
+  // region of no pixels leaves nothing to show or to hit.
+  void SetWindowRgn(const QRegion& region);
   // Copies the surface to the screen now, not at the next turn of the event loop.
   void RefreshHostWindow();
 

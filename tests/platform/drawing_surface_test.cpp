@@ -128,26 +128,33 @@ TEST(DrawingSurface, AnEllipseStaysInsideItsRectangleAndFillsItsMiddle) {
   EXPECT_EQ(test_support::RgbAt(image, 17, 10), kBlank);
 }
 
-TEST(DrawingSurface, AnEllipseHasThePixelsQtRastersForItAnywhereOnTheSurface) {
-  // Qt's own non-antialiased ellipse along the pixel centres, as the surface promises.
-  const auto direct = [](QSize size, const Rect& bounds, int penWidth) {
+TEST(DrawingSurface, AnEllipsePaintsTheEllipticShapeWithItsPenAlongTheInsideAnywhere) {
+  // Worked out pixel by pixel from the elliptic shape alone: a pixel of the shape belongs to the
+  // pen when some pixel within the pen's width (across, along or diagonally) lies outside.
+  const auto expected = [](QSize size, const Rect& bounds, int penWidth) {
+    const QRegion shape = CreateEllipticRgn(bounds.left, bounds.top, bounds.right, bounds.bottom);
     QImage image(size, QImage::Format_RGB32);
     image.fill(ToQRgb(kBlank));
-    QPainter painter(&image);
-    painter.setBrush(ToQColor(kOther));
-    painter.setPen(penWidth > 0 ? QPen(ToQColor(kInk), penWidth) : Qt::NoPen);
-    painter.drawEllipse(QRectF(bounds.left + 0.5, bounds.top + 0.5, bounds.right - bounds.left - 1,
-                               bounds.bottom - bounds.top - 1));
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        if (!shape.contains(QPoint(x, y))) continue;
+        bool nearOutside = false;
+        for (int dy = -penWidth; dy <= penWidth; ++dy) {
+          for (int dx = -penWidth; dx <= penWidth; ++dx) {
+            if (!shape.contains(QPoint(x + dx, y + dy))) nearOutside = true;
+          }
+        }
+        image.setPixel(x, y, ToQRgb(nearOutside ? kInk : kOther));
+      }
+    }
     return image;
   };
   const struct {
     Rect bounds;
     int penWidth;
   } cases[] = {
-      {{0, 0, 40, 20}, 2},
-      {{-7, 3, 23, 27}, 2},
-      {{5, -4, 36, 14}, 1},
-      {{0, 0, 40, 20}, 0},
+      {{0, 0, 40, 20}, 2}, {{-7, 3, 23, 27}, 2}, {{5, -4, 36, 14}, 1},
+      {{0, 0, 40, 20}, 0}, {{3, 2, 10, 7}, 2},   {{0, 0, 39, 19}, 2},
   };
   DrawingSurface surface(QSize(40, 20), kBlank);
   for (const auto& c : cases) {
@@ -155,11 +162,30 @@ TEST(DrawingSurface, AnEllipseHasThePixelsQtRastersForItAnywhereOnTheSurface) {
                  << c.bounds.left << "," << c.bounds.top << " pen " << c.penWidth);
     surface.Cls(kBlank);
     surface.Ellipse(c.bounds, kInk, c.penWidth, kOther);
-    EXPECT_EQ(surface.Image(), direct(QSize(40, 20), c.bounds, c.penWidth));
+    EXPECT_EQ(MapOf(DrawingSurface(surface.Image())),
+              MapOf(DrawingSurface(expected(QSize(40, 20), c.bounds, c.penWidth))));
     surface.Cls(kBlank);
     surface.Ellipse(c.bounds, kInk, c.penWidth, kOther);  // the remembered shape
-    EXPECT_EQ(surface.Image(), direct(QSize(40, 20), c.bounds, c.penWidth));
+    EXPECT_EQ(surface.Image(), expected(QSize(40, 20), c.bounds, c.penWidth));
   }
+}
+
+TEST(Region, AnEllipseIsMirrorSymmetricAndTouchesAllFourSides) {
+  const QSize sizes[] = {{60, 30}, {61, 31}, {81, 41}, {20, 20}, {7, 5}, {1, 1}, {3, 9}, {200, 17}};
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+    const QRegion shape = CreateEllipticRgn(0, 0, size.width(), size.height());
+    EXPECT_EQ(shape.boundingRect(), QRect(QPoint(0, 0), size));
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        const bool in = shape.contains(QPoint(x, y));
+        ASSERT_EQ(in, shape.contains(QPoint(size.width() - 1 - x, y))) << x << "," << y;
+        ASSERT_EQ(in, shape.contains(QPoint(x, size.height() - 1 - y))) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(CreateEllipticRgn(5, 7, 65, 37), CreateEllipticRgn(0, 0, 60, 30).translated(5, 7));
+  EXPECT_TRUE(CreateEllipticRgn(0, 0, 0, 10).isEmpty());
 }
 
 TEST(DrawingSurface, ResizingKeepsThePixelsThatStillFit) {

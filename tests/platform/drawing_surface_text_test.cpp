@@ -218,6 +218,37 @@ TEST(DrawTextDraw, LandsTheSamePixelsAsQtDrawingTheLineDirectly) {
   }
 }
 
+TEST(DrawTextDraw, DrawsInTheMeasuredRectangleOnTheLinesMeasured) {
+  // A word wider than the offered width widens the measured rectangle; short words broken
+  // apart at the narrow width would fit together at the wide one, and must stay apart.
+  const struct {
+    QFont font;
+    std::string bytes;
+    int offered;
+  } cases[] = {
+      {SansFont(), "a b c d e f g h Supercalifragilistic", 30},
+      {SansFont(), "Supercalifragilistic to the end of it", 40},
+      {SongFont(), Ansi(u8"分 割 文 件 Filesplitting"), 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    DrawingSurface surface = Surface(c.font, QSize(240, 200));
+    const int count = static_cast<int>(c.bytes.size());
+    Rect measured{5, 3, 5 + c.offered, 200};
+    surface.DrawTextA(c.bytes, count, measured, DT_CALCRECT | DT_WORDBREAK);
+    const int lineHeight = QFontMetrics(surface.SelectedFont()).height();
+    const int lines = (measured.bottom - measured.top) / lineHeight;
+    ASSERT_GT(measured.right - measured.left, c.offered) << "the long word widens it";
+    Rect moved{measured.left + 7, measured.top + 2, measured.right + 7, measured.bottom + 2};
+    surface.DrawTextA(c.bytes, count, moved, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+    for (int line = 0; line < lines; ++line) {
+      const int top = moved.top + line * lineHeight;
+      EXPECT_FALSE(Ink(surface, kInk, top, top + lineHeight).isEmpty())
+          << "line " << line + 1 << " of " << lines << " is empty";
+    }
+  }
+}
+
 TEST(DrawTextDraw, PaintsOnlyTheTextColourWithoutBackground) {
   const struct {
     QFont font;

@@ -67,6 +67,55 @@ TEST_F(FormBuilderTest, ACaptionlessFrameIsAnEtchedGrooveOnItsOwnColour) {
   EXPECT_EQ(RgbAt(shown, 90, 30), 0xC0C0C0u);
 }
 
+TEST(FormBuilderFrame, ACaptionSitsOnTheTopLineOfTheGrooveOverTheWindowsColour) {
+  const QPalette saved = QApplication::palette();
+  QApplication::setPalette(platform::FixedPalette());
+  constexpr const char* design = R"({
+    "form": {"name": "frmCaptioned", "settings": {"clientWidth": 3000, "clientHeight": 1500,
+                                                  "backColor": "0x00C0C0C0"}},
+    "controls": [
+      {"name": "Frame1", "kind": "Frame", "container": "frmCaptioned",
+       "left": 150, "top": 150, "width": 2400, "height": 1050, "settings": {"caption": "Size"}}
+    ]
+  })";
+  QWidget window;
+  const platform::FormControls controls = platform::BuildForm(
+      window, platform::ParseFormDesign(QByteArray(design), QStringLiteral("frmCaptioned.json")),
+      {});
+  const auto& frame = controls.Get<QGroupBox>(QStringLiteral("Frame1"));
+  ASSERT_EQ(frame.geometry(), QRect(10, 10, 160, 70));
+  const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QPalette palette = frame.palette();
+  const auto dark = platform::ToRgb(palette.color(QPalette::Dark));
+  const auto light = platform::ToRgb(palette.color(QPalette::Light));
+  // The caption's pixels: whatever is neither the window's colour nor the groove's.
+  QRect ink;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const auto pixel = RgbAt(shown, x, y);
+      if (pixel != 0xC0C0C0u && pixel != dark && pixel != light) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  ASSERT_FALSE(ink.isEmpty()) << "the caption is drawn";
+  // The groove's top line runs through the caption, right of it, and nowhere above it.
+  int line = -1;
+  for (int y = 10; y < 80 && line < 0; ++y) {
+    if (RgbAt(shown, 150, y) == dark) line = y;
+  }
+  ASSERT_GE(line, 0) << "no top line";
+  EXPECT_LT(ink.top(), line) << "the caption starts above the line";
+  EXPECT_GT(ink.bottom(), line) << "and ends below it";
+  EXPECT_GE(ink.left(), 10 + 4) << "a little way in from the left edge";
+  EXPECT_EQ(RgbAt(shown, ink.left() - 1, line), 0xC0C0C0u) << "a gap in the line at the caption";
+  for (int y = 10; y < line; ++y) {
+    EXPECT_EQ(RgbAt(shown, 150, y), 0xC0C0C0u) << "above the line, at " << y;
+  }
+  // Inside the groove, below the caption, the window's colour untinted.
+  const QRect inside(12, ink.bottom() + 1, 156, 78 - (ink.bottom() + 1));
+  EXPECT_EQ(test_support::CountOf(shown.copy(inside), 0xC0C0C0), inside.width() * inside.height());
+  QApplication::setPalette(saved);
+}
+
 TEST_F(FormBuilderTest, ALabelShowsItsCaptionAsWritten) {
   const auto& label = controls_.Get<QLabel>(QStringLiteral("Label1"));
   EXPECT_EQ(label.textFormat(), Qt::PlainText);

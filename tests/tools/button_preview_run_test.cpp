@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/region.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 #include "tools/button_preview/gallery.h"
@@ -76,7 +77,7 @@ QRegion ExpectedShape(int type, QSize size) {
                                    {r - 1, b},
                                    {r, b},
                                    {r, b - 1}});
-    case 13: return QRegion(0, 0, size.width(), size.height(), QRegion::Ellipse);
+    case 13: return platform::CreateEllipticRgn(0, 0, size.width(), size.height());
     default: return whole;
   }
 }

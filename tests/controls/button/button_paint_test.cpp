@@ -22,6 +22,24 @@ constexpr Rgb kC4 = 0x00FFFF;
 const std::map<std::uint32_t, char> kLegend = {
     {kBlank, '.'}, {kC1, '1'}, {kC2, '2'}, {kC3, '3'}, {kC4, '4'}};
 
+// Counts the events of one type that reach a widget itself.
+class EventWatcher : public QObject {
+ public:
+  EventWatcher(QWidget& widget, QEvent::Type type, int& count)
+      : widget_(widget), type_(type), count_(count) {
+    widget_.installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &widget_ && event->type() == type_) ++count_;
+    return false;
+  }
+
+ private:
+  QWidget& widget_;
+  QEvent::Type type_;
+  int& count_;
+};
+
 class ButtonPaintTest : public ButtonWindowTest {
  protected:
   // A shown button of the size, with an empty caption and a blank surface to draw on.
@@ -206,6 +224,56 @@ TEST_F(ButtonPaintTest, TheMouseDoesNotHitOutsideTheShape) {
   Release(button, Qt::LeftButton, {5, 5});
   EXPECT_TRUE(recorder.events.contains("MouseDown(1,0,5,5)"))
       << recorder.events.join(' ').toStdString();
+}
+
+TEST_F(ButtonPaintTest, AShapeOfNoPixelsShowsNothingAndTakesNoClick) {
+  window_->setAutoFillBackground(true);
+  QPalette palette = window_->palette();
+  palette.setColor(QPalette::Window, QColor(0x20, 0x40, 0x60));
+  window_->setPalette(palette);
+  struct Case {
+    std::int32_t style;
+    QSize size;
+  };
+  const Case cases[] = {
+      {StyleFramedBevel, {1, 1}},     {StyleFramedBevel, {2, 2}},    {StyleRoundedGradient, {1, 1}},
+      {StyleRoundedGradient, {2, 2}}, {StyleRoundedSoft, {1, 1}},    {StyleRoundedSoft, {2, 2}},
+      {StyleGradientFramed, {1, 1}},  {StyleGradientFramed, {2, 2}}, {StyleEtched, {1, 1}},
+      {StyleEtched, {2, 1}},
+  };
+  std::vector<StyledButton*> buttons;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    PropertyBag bag;
+    bag.WriteInt32(u"btype", cases[i].style);
+    bag.WriteInt32(u"coltype", SchemeFixed);
+    buttons.push_back(
+        &AddButton(bag, QRect(QPoint(10 + 10 * static_cast<int>(i), 10), cases[i].size)));
+  }
+  ShowWindow();
+  const QImage shown = window_->grab().toImage();
+  int parentPresses = 0;
+  EventWatcher watcher(*window_, QEvent::MouseButtonPress, parentPresses);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    StyledButton& button = *buttons[i];
+    SCOPED_TRACE(::testing::Message()
+                 << "style " << c.style << " at " << c.size.width() << "x" << c.size.height());
+    ASSERT_EQ(platform::PixelCount(button.Fields().ButtonRegion), 0);
+    for (int y = 0; y < c.size.height(); ++y) {
+      for (int x = 0; x < c.size.width(); ++x) {
+        const QPoint at = button.geometry().topLeft() + QPoint(x, y);
+        EXPECT_EQ(RgbAt(shown, at.x(), at.y()), 0x604020u) << x << "," << y;
+      }
+    }
+    ButtonRecorder recorder(button);
+    const int before = parentPresses;
+    const QPoint at = button.geometry().topLeft();
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(recorder.EventsWithout("MouseMove").isEmpty())
+        << recorder.events.join(' ').toStdString();
+    EXPECT_EQ(parentPresses, before + 1) << "the click reaches the window under the button";
+  }
 }
 
 }  // namespace

@@ -210,5 +210,42 @@ TEST_F(ButtonShapedStylesTest, TheOvalShowsItsOutlineOnlyWhileHoveredOrPressed) 
   EXPECT_EQ(CountOf(button.Surface(), kFace), 40 * 20) << "disabled: no ellipse";
 }
 
+TEST_F(ButtonShapedStylesTest, TheOvalsShapeAndPaintAreOneEvenEllipseWithA2PxOutline) {
+  // Odd and even sizes, wide and square and tiny: the shown pixels are what is painted, the
+  // pressed outline is 2 pixels deep from the outside everywhere, and the two halves match.
+  const QSize sizes[] = {{60, 30}, {61, 31}, {81, 41}, {20, 20}, {7, 5}};
+  constexpr Rgb kPressedFace = 0xA0A0A0;
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+    PaintableButton& button = StyleButton(StyleOval, size);
+    button.ShowLook(false, false, StateDown);
+    const QRegion shape = button.mask();
+    ASSERT_EQ(shape, button.Fields().ButtonRegion);
+    const auto inside = [&](int x, int y) { return shape.contains(QPoint(x, y)); };
+    int wrong = 0;
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        const bool in = inside(x, y);
+        EXPECT_EQ(in, inside(size.width() - 1 - x, y)) << x << "," << y << " left-right";
+        EXPECT_EQ(in, inside(x, size.height() - 1 - y)) << x << "," << y << " top-bottom";
+        bool nearOutside = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+          for (int dx = -2; dx <= 2; ++dx) nearOutside = nearOutside || !inside(x + dx, y + dy);
+        }
+        const Rgb wanted = !in ? kFace : nearOutside ? kDarkShadow : kPressedFace;
+        if (At(button, x, y) != wanted && ++wrong <= 5) {
+          ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << At(button, x, y)
+                        << ", not " << wanted;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(shape.boundingRect(), QRect(QPoint(0, 0), size)) << "it touches all four sides";
+    button.ShowLook(true, false, StateUp);
+    EXPECT_EQ(At(button, size.width() / 2, 1), kShadow) << "hovered: the same 2-px outline";
+    delete &button;
+  }
+}
+
 }  // namespace
 }  // namespace controls::testing
