@@ -77,8 +77,11 @@ void RequirePaintInsideShape(controls::StyledButton& button) {
   const controls::ButtonFields& fields = button.Fields();
   Require(fields.ClientWidth == button.width() && fields.ClientHeight == button.height(),
           "a button knows its present size");
-  const QRegion shape = button.mask();
-  Require(shape == fields.ButtonRegion, "a button's window has the shape it built");
+  // A shape of no pixels is set as a mask that covers none of the window, since Qt takes an
+  // empty mask for none at all.
+  const QRegion shape = button.mask() & button.rect();
+  Require(shape == (fields.ButtonRegion & button.rect()),
+          "a button's window has the shape it built");
   Require(
       button.rect().contains(fields.ButtonRegion.boundingRect()) || fields.ButtonRegion.isEmpty(),
       "a button's shape lies inside the button");
@@ -93,7 +96,7 @@ void RequirePaintInsideShape(controls::StyledButton& button) {
   button.hide();
   const QImage under = container->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
   button.show();
-  if (shape.isEmpty()) return;  // no shape: the whole rectangle is the button's
+  if (shape.isEmpty()) return;  // a shape of no pixels shows nothing to compare
   // Controls stacked over the button are left out: hiding it may move the focus to one of them,
   // which then paints another look.
   QRegion covered;
