@@ -10,6 +10,7 @@
 #include "controls/button/styled_button.h"
 #include "platform/qt_colour.h"
 #include "platform/services.h"
+#include "platform/task_bar.h"
 
 namespace app {
 
@@ -41,18 +42,16 @@ frmAbout::frmAbout(QWidget* owner)
           ProgramControlKinds(), owner)) {
   for (QLabel* label : {&lblURL(), &lblmail(), &lblcopy()}) label->installEventFilter(this);
   OnControlEvent(cClose(), "Click", this, [this] { cClose_Click(); });
+  platform::KeepOffTaskBar(*this);
   Form_Load();
 }
 
 void frmAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Qt places a dialog as if its owner had a frame of at least 10 x 40 pixels. Where windows have
-  // no frames at all (an X server with no window manager) that puts it off the centre, so it is
-  // centred here on what is really there.
-  const QWidget* owner = parentWidget();
-  if (owner != nullptr && owner->frameGeometry() == owner->geometry()) {
-    platform::CentreWindow(*this, owner);
-  }
+  // Qt places a dialog by a guess at the frames: as if its owner had one of at least 10 x 40
+  // pixels, and before the window manager has framed the dialog itself. It is centred here on
+  // what is really there, and again once the manager has put its frame round it.
+  if (const QWidget* owner = parentWidget()) platform::CentreWindow(*this, owner);
 }
 
 QGroupBox& frmAbout::Frame1() const { return controls_.Get<QGroupBox>(QStringLiteral("Frame1")); }

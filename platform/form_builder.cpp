@@ -6,8 +6,11 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "platform/classic_frame.h"
@@ -216,12 +219,71 @@ FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlF
   return controls;
 }
 
-void CentreWindow(QWidget& window, const QWidget* owner) {
+namespace {
+
+// Where the window's frame stands when it is centred on its owner, or on the screen.
+QRect CentredFrame(const QWidget& window, const QWidget* owner) {
   const QRect area = owner != nullptr && owner->isVisible() ? owner->frameGeometry()
                                                             : window.screen()->availableGeometry();
   QRect frame = window.frameGeometry();
   frame.moveCenter(area.center());
-  window.move(frame.topLeft());
+  return frame;
+}
+
+void PlaceAtCentre(QWidget& window, const QWidget* owner) {
+  window.move(CentredFrame(window, owner).topLeft());
+}
+
+// A window manager frames a new window only after it is mapped, so a window centred at once is
+// centred without its frame; and the first move Qt reports once the frame is known may still
+// give the old place. So the window is centred again at every move in which its frame stands
+// elsewhere, for the moment the manager takes to place it; then a person may move it freely.
+class CentreWhenFramed : public QObject {
+ public:
+  static constexpr const char* kName = "centreWhenFramed";
+
+  CentreWhenFramed(QWidget& window, const QWidget* owner)
+      : QObject(&window), window_(window), owner_(owner) {
+    setObjectName(kName);
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A manager that keeps the window where it asked to be moves nothing; the window learns of
+    // its frame at the latest when the manager activates it.
+    if (watched != &window_ ||
+        (event->type() != QEvent::Move && event->type() != QEvent::WindowActivate)) {
+      return false;
+    }
+    const QRect frame = window_.frameGeometry();
+    if (frame == window_.geometry()) return false;  // not framed yet
+    if (!settling_) {
+      settling_ = true;
+      QTimer::singleShot(kSettleTime, this, &QObject::deleteLater);
+    }
+    if (frame.topLeft() != CentredFrame(window_, owner_).topLeft() && placed_++ < kMostPlacings) {
+      PlaceAtCentre(window_, owner_);
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kSettleTime{1000};
+  static constexpr int kMostPlacings = 4;  // never fight a manager that places windows its way
+  QWidget& window_;
+  QPointer<const QWidget> owner_;
+  bool settling_ = false;
+  int placed_ = 0;
+};
+
+}  // namespace
+
+void CentreWindow(QWidget& window, const QWidget* owner) {
+  PlaceAtCentre(window, owner);
+  if (window.findChild<QObject*>(QLatin1String(CentreWhenFramed::kName),
+                                 Qt::FindDirectChildrenOnly) == nullptr) {
+    new CentreWhenFramed(window, owner);
+  }
 }
 
 }  // namespace platform

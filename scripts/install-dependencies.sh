@@ -8,11 +8,13 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev   # libFuzzer and clang's sanitizers, for the fuzzers
   qt6-base-dev qt6-qpa-plugins
+  libxcb1-dev   # the X11 window hint that keeps About off the task bar
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev   # SHA-256 of the pieces (OpenSSL's libcrypto) for split --checksum and join
   locales   # a comma-decimal locale for the size text tests, zh_CN.UTF-8 for the Wine test
   time      # /usr/bin/time -v for the benchmark's peak memory
   xvfb xdotool   # the program in a real X window, for its test and its screenshots
+  openbox x11-utils   # a real window manager round it, and xprop and xwininfo to read its frames
   # Faces for the fonts the windows name: Song for 宋体, metric twins of the Windows faces.
   fonts-arphic-uming fonts-liberation fonts-dejavu-core
   # A real Windows command interpreter (Wine's cmd) runs JoinFile.bat; 64-bit only, no i386.
