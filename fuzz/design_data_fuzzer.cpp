@@ -3,14 +3,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWidget>
-#include <cstdio>
-#include <exception>
 
 #include "app/control_kinds.h"
 #include "fuzz/checks.h"
 #include "fuzz/input_guards.h"
 #include "platform/design_data.h"
-#include "platform/error.h"
 #include "platform/form_builder.h"
 
 namespace fuzz {
@@ -18,29 +15,23 @@ namespace fuzz {
 void CheckDesignData(std::string_view input) {
   const QByteArray json(input.data(), static_cast<qsizetype>(input.size()));
   if (NamesAFileOutsideTheProgram(QJsonDocument::fromJson(json).object())) return;
-  try {
-    const platform::FormDesign design =
-        platform::ParseFormDesign(json, QStringLiteral("fuzz.json"));
-    Require(!design.name.isEmpty(), "a window's design names the window");
-    QWidget window;
-    const platform::FormControls controls =
-        platform::BuildForm(window, design, app::ProgramControlKinds());
-    for (const platform::ControlDesign& control : design.controls) {
-      if (control.kind == u"CommonDialog") continue;  // it has no window
-      QWidget* widget = controls.Find(control.name);
-      Require(widget != nullptr, "every control of the design is built");
-      Require(widget->objectName() == control.name, "a built control carries its design name");
-    }
-  } catch (const platform::Error& error) {
-    if (!IsDocumentedRefusal(error.number())) {
-      std::fprintf(stderr, "Refused with %d: %s\n", error.number(), error.description().c_str());
-      Broken("a refusal is one the design data documents");
-    }
-    Require(!error.description().empty(), "a refusal says what is wrong");
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "Failed with: %s\n", error.what());
-    Broken("design data fails only with the program's own error");
-  }
+  SucceedsOrRefuses(
+      [&] {
+        const platform::FormDesign design =
+            platform::ParseFormDesign(json, QStringLiteral("fuzz.json"));
+        Require(!design.name.isEmpty(), "a window's design names the window");
+        QWidget window;
+        const platform::FormControls controls =
+            platform::BuildForm(window, design, app::ProgramControlKinds());
+        for (const platform::ControlDesign& control : design.controls) {
+          if (control.kind == u"CommonDialog") continue;  // it has no window
+          QWidget* widget = controls.Find(control.name);
+          Require(widget != nullptr, "every control of the design is built");
+          Require(widget->objectName() == control.name, "a built control carries its design name");
+        }
+      },
+      "a refusal is one the design data documents",
+      "design data fails only with the program's own error");
 }
 
 }  // namespace fuzz

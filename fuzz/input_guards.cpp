@@ -3,7 +3,10 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <cstdio>
+#include <exception>
 
+#include "fuzz/checks.h"
 #include "platform/error.h"
 
 namespace fuzz {
@@ -41,6 +44,24 @@ bool IsDocumentedRefusal(int number) {
          || number == errors::kFileNotFound           // a picture that is not there
          || number == errors::kInvalidPicture         // a picture Qt cannot read
          || number == errors::kInvalidPropertyValue;  // a value the control's property refuses
+}
+
+bool SucceedsOrRefuses(const std::function<void()>& attempt, const char* refusalPromise,
+                       const char* failurePromise) {
+  try {
+    attempt();
+    return true;
+  } catch (const platform::Error& error) {
+    if (!IsDocumentedRefusal(error.number())) {
+      std::fprintf(stderr, "Refused with %d: %s\n", error.number(), error.description().c_str());
+      Broken(refusalPromise);
+    }
+    Require(!error.description().empty(), "a refusal says what is wrong");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Failed with: %s\n", error.what());
+    Broken(failurePromise);
+  }
+  return false;
 }
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <functional>
 
 namespace fuzz {
 
@@ -18,5 +19,10 @@ bool NamesAFileOutsideTheProgram(const QJsonValue& value);
 
 // The refusals the design data and the saved bags document.
 bool IsDocumentedRefusal(int number);
+
+// Runs `attempt` and says whether it went through. A refusal must be a documented one that says
+// what is wrong (else `refusalPromise` is broken); any other exception breaks `failurePromise`.
+bool SucceedsOrRefuses(const std::function<void()>& attempt, const char* refusalPromise,
+                       const char* failurePromise);
 
 }  // namespace fuzz

@@ -169,20 +169,9 @@ bool SameSavedProperties(const controls::Linux& a, const controls::Linux& b) {
 
 // Loads the control from any bag; says whether it was refused, which keeps what was read before.
 bool LoadOrRefuse(platform::UserControl& control, const platform::PropertyBag& bag) {
-  try {
-    control.Load(bag);
-    return true;
-  } catch (const platform::Error& error) {
-    if (!IsDocumentedRefusal(error.number())) {
-      std::fprintf(stderr, "Refused with %d: %s\n", error.number(), error.description().c_str());
-      Broken("a refusal of a saved bag is one the bags document");
-    }
-    Require(!error.description().empty(), "a refusal says what is wrong");
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "Failed with: %s\n", error.what());
-    Broken("a saved bag fails only with the program's own error");
-  }
-  return false;
+  return SucceedsOrRefuses([&] { control.Load(bag); },
+                           "a refusal of a saved bag is one the bags document",
+                           "a saved bag fails only with the program's own error");
 }
 
 // A new control of the kind, loaded from what another saved, and what it saves in turn.

@@ -179,18 +179,10 @@ void CheckWindowPaint(std::string_view input) {
   const QByteArray json(input.data(), static_cast<qsizetype>(input.size()));
   const QJsonObject object = QJsonDocument::fromJson(json).object();
   if (NamesAFileOutsideTheProgram(object) || HasHugeFont(object)) return;
-  try {
-    ShowAndPaint(CutDown(platform::ParseFormDesign(json, QStringLiteral("fuzz.json"))));
-  } catch (const platform::Error& error) {
-    if (!IsDocumentedRefusal(error.number())) {
-      std::fprintf(stderr, "Refused with %d: %s\n", error.number(), error.description().c_str());
-      Broken("a refusal is one the design data documents");
-    }
-    Require(!error.description().empty(), "a refusal says what is wrong");
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "Failed with: %s\n", error.what());
-    Broken("a window paints or fails only with the program's own error");
-  }
+  SucceedsOrRefuses(
+      [&] { ShowAndPaint(CutDown(platform::ParseFormDesign(json, QStringLiteral("fuzz.json")))); },
+      "a refusal is one the design data documents",
+      "a window paints or fails only with the program's own error");
 }
 
 }  // namespace fuzz
