@@ -48,7 +48,11 @@ ButtonLook StyledButton::Look() const {
   look.useMaskColor = IsSet(f.UseMaskColor);
   look.useGreyscale = IsSet(f.UseGreyscale);
   look.caption = f.Caption;
-  look.captionBytes = platform::ToAnsiCodePage(f.Caption);
+  if (captionBytes_.empty() || convertedCaption_ != f.Caption) {
+    convertedCaption_ = f.Caption;
+    captionBytes_ = platform::ToAnsiCodePage(f.Caption);
+  }
+  look.captionBytes = captionBytes_;
   look.pictureNormal = f.PictureNormal;
   look.pictureOver = f.PictureOver;
   look.background = f.BackgroundDC.get();

@@ -199,6 +199,10 @@ class StyledButton : public platform::UserControl {
 
   ButtonFields fields_;
   QTimer* overTimer_;
+  // The caption's bytes in the window system's code page, kept from the last paint: a caption
+  // seldom changes, and a paint that draws none should not pay for converting it.
+  mutable QString convertedCaption_;
+  mutable std::string captionBytes_;
 };
 
 }  // namespace controls
