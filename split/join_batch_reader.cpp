@@ -97,6 +97,8 @@ JoinPlan ReadJoinBatch(BatchBytes& bytes) {
   const std::string lastLine = std::string(kLastLine) + std::string(kLineEnd);
   constexpr auto kNoEnd = std::numeric_limits<std::int64_t>::max();
   int line = 1;
+  // How many pieces the writer puts on the line being read; only a full line has another after it.
+  std::int64_t fullLine = PiecesOnLine(lineFirst, kNoEnd, written);
   while (!text.Take(lastLine)) {
     ++line;
     if (text.AtEnd()) throw NotAJoinBatch("it does not end with the line \"Exit\"");
@@ -104,17 +106,17 @@ JoinPlan ReadJoinBatch(BatchBytes& bytes) {
       throw NotAJoinBatch("line " + std::to_string(line) +
                           " is neither \"Exit\" nor a copy line onto the title");
     }
-    // Only a full line is followed by another.
-    if (lineLast - lineFirst + 1 != PiecesOnLine(lineFirst, kNoEnd, written)) {
+    if (lineLast - lineFirst + 1 != fullLine) {
       throw NotAJoinBatch("line " + std::to_string(line - 1) +
                           " does not hold the pieces the program puts on a line");
     }
     lineFirst = lineLast + 1;
+    fullLine = PiecesOnLine(lineFirst, kNoEnd, written);
     lineLast = text.PieceList(lineFirst);
     if (!text.Take(lineEnd)) {
       throw NotAJoinBatch("line " + std::to_string(line) + " does not end with the title");
     }
-    if (lineLast - lineFirst + 1 > PiecesOnLine(lineFirst, kNoEnd, written)) {
+    if (lineLast - lineFirst + 1 > fullLine) {
       throw NotAJoinBatch("line " + std::to_string(line) + " is longer than the program makes it");
     }
   }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "controls/button/button_fields.h"
 #include "controls/button/button_values.h"
@@ -30,7 +31,9 @@ struct ButtonLook {
   bool useMaskColor = false;
   bool useGreyscale = false;
   QString caption;
-  std::string captionBytes;  // the caption in the window system's code page, as DrawTextA takes it
+  // The caption in the window system's code page, as DrawTextA takes it; the button keeps the
+  // bytes for as long as the paint lasts.
+  std::string_view captionBytes;
   PictureRef pictureNormal;
   PictureRef pictureOver;
   const platform::DrawingSurface* background = nullptr;  // the see-through look's copy, if any

@@ -11,14 +11,9 @@ source "$(dirname "$0")/../support/x_server.sh"
 app=$!
 pids+=($app)
 
-# Wait for the window, but not for a program that has already ended.
-window=
-for _ in $(seq 600); do
-  window=$(xdotool search --onlyvisible --name 'Varnek' 2>/dev/null | head -n 1) && break
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window appeared:"; cat "$work/program.log"; exit 1; }
+# Waited for, but not for a program that has already ended.
+window=$(window_named 'Varnek' "$app") ||
+  { echo "no window appeared:"; cat "$work/program.log"; exit 1; }
 name=$(xdotool getwindowname "$window")
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
 echo "window $window: '$name', $geometry"

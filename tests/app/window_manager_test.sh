@@ -7,8 +7,7 @@ set -euo pipefail
 program=$1
 
 source "$(dirname "$0")/../support/x_server.sh"
-skip_code=77
-if [ "${FILESPLIT_REQUIRE_REAL_CLIENTS:-}" = 1 ]; then skip_code=1; fi
+source "$(dirname "$0")/../support/real_client.sh"
 command -v openbox >/dev/null ||
   { echo "SKIP: openbox is not installed (scripts/install-dependencies.sh installs it)"; exit "$skip_code"; }
 
@@ -25,14 +24,8 @@ app=$!
 pids+=($app)
 
 wait_for_window() {  # wait_for_window NAME
-  local window=
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && break
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "FAIL: no window '$1' appeared:"; cat "$work/program.log"; exit 1; }
-  echo "$window"
+  window_named "$1" "$app" ||
+    { echo "FAIL: no window '$1' appeared:"; cat "$work/program.log"; exit 1; }
 }
 
 # The outer frame as "left top width height": the window's client area where xwininfo finds it

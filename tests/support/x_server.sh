@@ -24,3 +24,16 @@ export XDG_RUNTIME_DIR=$work/runtime
 # The X keyboard library hands strndup a name that fills its buffer to the last byte, which strict
 # string checks report as an overflow; that check is for our code, not the system's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
+
+# The first visible window whose name matches NAME, waited for up to a minute (a start under the sanitizers is slow), but not once the
+# process PID (if given) has ended; nothing when none appears.
+window_named() {  # window_named NAME [PID]
+  local window
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) &&
+      { echo "$window"; return 0; }
+    if [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null; then return 1; fi
+    sleep 0.1
+  done
+  return 1
+}

@@ -6,9 +6,7 @@
 #   state/skipped   why Wine cannot run here, when it cannot
 
 state=$1
-# CI, which installs Wine, sets FILESPLIT_REQUIRE_REAL_CLIENTS=1: there a missing Wine fails.
-skip_code=77
-if [ "${FILESPLIT_REQUIRE_REAL_CLIENTS:-}" = 1 ]; then skip_code=1; fi
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/real_client.sh"
 export WINEPREFIX=$state/prefix
 export WINEDEBUG=-all
 # No offer to download Mono or Gecko: cmd needs neither.
