@@ -156,6 +156,8 @@ Rgb UserControl::BackRgb() const {
 void UserControl::ResizeSurface() {
   // A window without area shows nothing; its surface keeps the last paint for when it has one.
   if (size().isEmpty()) return;
+  // Every paint clears through here: the back colour, asked of the theme, only fills new area.
+  if (size() == QSize(surface_.Width(), surface_.Height())) return;
   surface_.Resize(size(), BackRgb());
 }
 

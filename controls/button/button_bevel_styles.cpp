@@ -9,7 +9,7 @@ namespace controls::bodies {
 
 CaptionDrawn FramedBevelUp(DrawingSurface& s, const ButtonLook& look) {
   const SchemeColours& c = look.colours;
-  const ButtonLayout& l = look.layout;
+  const ButtonPlaces& l = look.layout;
   const CaptionDrawn caption = DrawCaption(s, look, HoverCaptionMode(look));
   PaintBevel(s, look, c.HighlightColor, c.ShadowColor, c.HighlightColor, c.ShadowColor, -1,
              kBothRings);
@@ -20,7 +20,7 @@ CaptionDrawn FramedBevelUp(DrawingSurface& s, const ButtonLook& look) {
 
 CaptionDrawn FramedBevelDown(DrawingSurface& s, const ButtonLook& look) {
   const SchemeColours& c = look.colours;
-  const ButtonLayout& l = look.layout;
+  const ButtonPlaces& l = look.layout;
   const CaptionDrawn caption = DrawCaption(s, look, CaptionPressed);
   PaintBevel(s, look, c.ShadowColor, c.HighlightColor, c.ShadowColor, c.HighlightColor, -1,
              kBothRings);
@@ -31,7 +31,7 @@ CaptionDrawn FramedBevelDown(DrawingSurface& s, const ButtonLook& look) {
 
 CaptionDrawn FramedBevelDisabled(DrawingSurface& s, const ButtonLook& look) {
   const SchemeColours& c = look.colours;
-  const ButtonLayout& l = look.layout;
+  const ButtonPlaces& l = look.layout;
   const CaptionDrawn caption = DrawCaption(s, look, CaptionEtched);
   PaintBevel(s, look, c.HighlightColor, c.ShadowColor, c.HighlightColor, c.ShadowColor, -1,
              kBothRings);
@@ -44,7 +44,7 @@ CaptionDrawn FramedBevelDisabled(DrawingSurface& s, const ButtonLook& look) {
 
 CaptionDrawn Classic3DUp(DrawingSurface& s, const ButtonLook& look) {
   const SchemeColours& c = look.colours;
-  const ButtonLayout& l = look.layout;
+  const ButtonPlaces& l = look.layout;
   const CaptionDrawn caption = DrawCaption(s, look, HoverCaptionMode(look));
   if (look.ShowsAsDefault()) {
     PaintBevel(s, look, c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, -1,
@@ -60,7 +60,7 @@ CaptionDrawn Classic3DUp(DrawingSurface& s, const ButtonLook& look) {
 
 CaptionDrawn Classic3DDown(DrawingSurface& s, const ButtonLook& look) {
   const SchemeColours& c = look.colours;
-  const ButtonLayout& l = look.layout;
+  const ButtonPlaces& l = look.layout;
   const CaptionDrawn caption = DrawCaption(s, look, CaptionPressed);
   if (look.ShowsAsDefault()) {
     // Pressed, the default button is flat: dark outside, shadow inside.

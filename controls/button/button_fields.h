@@ -58,9 +58,9 @@ struct SchemeColours {
   Rgb SelectionFaceColor = 0;
 };
 
-// Where things go on the button: its size, the caption, the picture, the focus rectangle and
-// the window's shape.
-struct ButtonLayout {
+// Where things are drawn on the button: its size, the caption, the picture and the focus
+// rectangle.
+struct ButtonPlaces {
   std::int32_t ClientHeight = 0;
   std::int32_t ClientWidth = 0;
   Rect CaptionRect;
@@ -72,6 +72,11 @@ struct ButtonLayout {
   std::int32_t PictureY = 0;
   std::int32_t PictureWidth = 0;
   std::int32_t PictureHeight = 0;
+};
+
+// Where things go on the button, and the window's shape, which the window system keeps and no
+// paint reads.
+struct ButtonLayout : ButtonPlaces {
   QRegion ButtonRegion;
 };
 

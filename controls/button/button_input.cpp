@@ -156,7 +156,7 @@ void StyledButton::UserControl_LostFocus() {
   // that took the focus: the press ends here, or the button would stay drawn pressed. A mouse
   // press goes on, as its release comes back to this button wherever the pointer is.
   const bool spacePressCutShort = Input().LastState == StateDown && !HeldByTheMouse();
-  Redraw(spacePressCutShort ? StateUp : Input().LastState, true);
+  Redraw(spacePressCutShort ? std::uint8_t{StateUp} : Input().LastState, true);
 }
 
 void StyledButton::UserControl_AmbientChanged(const QString&) {

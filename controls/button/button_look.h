@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,7 +20,7 @@ struct ButtonLook {
   std::int32_t picturePosition = 0;
   // The scheme colours, or for a hovered custom-scheme button the set worked out from BackOver.
   SchemeColours colours;
-  ButtonLayout layout;
+  ButtonPlaces layout;
   std::uint8_t state = 0;  // the state painted, StateUp or StateDown
   bool over = false;
   bool focus = false;
@@ -30,9 +30,9 @@ struct ButtonLook {
   bool softBevel = false;
   bool useMaskColor = false;
   bool useGreyscale = false;
-  QString caption;
-  // The caption in the window system's code page, as DrawTextA takes it; the button keeps the
-  // bytes for as long as the paint lasts.
+  // The caption, and the same in the window system's code page, as DrawTextA takes it; the
+  // button keeps both for as long as the paint lasts.
+  QStringView caption;
   std::string_view captionBytes;
   PictureRef pictureNormal;
   PictureRef pictureOver;

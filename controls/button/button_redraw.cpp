@@ -48,7 +48,9 @@ ButtonLook StyledButton::Look() const {
   look.useMaskColor = IsSet(f.UseMaskColor);
   look.useGreyscale = IsSet(f.UseGreyscale);
   look.caption = f.Caption;
-  if (captionBytes_.empty() || convertedCaption_ != f.Caption) {
+  // The kept bytes hold while the kept caption still shares the button's: any change to the
+  // caption gives it new text.
+  if (captionBytes_.empty() || !convertedCaption_.isSharedWith(f.Caption)) {
     convertedCaption_ = f.Caption;
     captionBytes_ = platform::ToAnsiCodePage(f.Caption);
   }
@@ -89,17 +91,18 @@ void StyledButton::PaintLook(std::uint8_t state) {
     SetFontBold(true);
   }
   ButtonLook look = Look();
-  PaintRect(SurfaceForDrawing(), 0, 0, Layout().ClientWidth, Layout().ClientHeight,
-            look.colours.FaceColor, platform::kFalse);
+  platform::DrawingSurface* surface = &SurfaceForDrawing();
+  PaintRect(*surface, 0, 0, Layout().ClientWidth, Layout().ClientHeight, look.colours.FaceColor,
+            platform::kFalse);
   CaptionDrawn caption;
   std::uint8_t picture = PictureUp;
   if (!look.enabled) {
-    caption = PaintDisabledBody(SurfaceForDrawing(), look);
+    caption = PaintDisabledBody(*surface, look);
     picture = PictureDisabled;
   } else if (state == StateUp) {
-    caption = PaintUpBody(SurfaceForDrawing(), look);
+    caption = PaintUpBody(*surface, look);
   } else if (state == StateDown) {
-    caption = PaintDownBody(SurfaceForDrawing(), look);
+    caption = PaintDownBody(*surface, look);
     if (look.type == StyleRoundedSoft) KeepPressedFace(look);
     picture = PictureDown;
   } else {
@@ -109,9 +112,10 @@ void StyledButton::PaintLook(std::uint8_t state) {
     SetFontBold(wasBold);
     Input().PaintEnabled = platform::kTrue;
     look.layout = Layout();
+    surface = &SurfaceForDrawing();  // in the font taken back
   }
   NoteCaptionDrawn(caption);
-  DrawPicture(SurfaceForDrawing(), look, picture, Input().CaptionState);
+  DrawPicture(*surface, look, picture, Input().CaptionState);
 }
 
 void StyledButton::UserControl_Resize() {

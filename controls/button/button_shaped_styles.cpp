@@ -34,7 +34,7 @@ CaptionDrawn PaintRoundedSoft(DrawingSurface& s, const ButtonLook& look, std::ui
 
 void PaintCaptionFocusFrame(DrawingSurface& s, const ButtonLook& look) {
   if (!look.focus || !look.showFocusRect) return;
-  const ButtonLayout& l = look.layout;
+  const ButtonPlaces& l = look.layout;
   PaintRect(s, l.CaptionRect.left - 2, l.CaptionRect.top - 1, l.CaptionWidth + 4,
             l.CaptionHeight + 2, kEtchedFocusFrame, kOutline);
 }

@@ -47,8 +47,8 @@ std::optional<QString> OpenAndAnswer(DialogLook& look, std::optional<QString> ch
       auto* model = dialog->findChild<QFileSystemModel*>();
       auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
       if (model != nullptr && view != nullptr) {
-        QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= expectedFiles; },
-                        5000);
+        (void)QTest::qWaitFor(
+            [&] { return view->model()->rowCount(view->rootIndex()) >= expectedFiles; }, 5000);
         look.filesListed = view->model()->rowCount(view->rootIndex());
       }
     }
