@@ -194,6 +194,19 @@ TEST_F(ButtonPaintTest, EachLookHasItsWindowShape) {
   EXPECT_TRUE(oval.mask().contains(QPoint(20, 10)));
 }
 
+TEST_F(ButtonPaintTest, ANewStyleTakesItsShapeAtOnce) {
+  StyledButton& button = AddButton(PropertyBag{}, {10, 10, 40, 20});
+  ShowWindow();
+  ASSERT_EQ(button.mask(), QRegion(0, 0, 40, 20));
+  button.SetButtonType(StyleOval);
+  EXPECT_EQ(button.mask(), platform::CreateEllipticRgn(0, 0, 40, 20));
+  button.SetButtonType(StyleRoundedSoft);
+  EXPECT_FALSE(button.mask().contains(QPoint(0, 0)));
+  EXPECT_TRUE(button.mask().contains(QPoint(1, 1)));
+  button.SetButtonType(StyleClassic3D);
+  EXPECT_EQ(button.mask(), QRegion(0, 0, 40, 20));
+}
+
 TEST_F(ButtonPaintTest, TheWindowShowsThroughOutsideTheShape) {
   window_->setAutoFillBackground(true);
   QPalette palette = window_->palette();
