@@ -115,8 +115,8 @@ void BM_RenderPicture(benchmark::State& state) {
   const platform::PictureRef picture = SolidPicture(32);
   const controls::PictureInk ink{.fill = 0x808080,
                                  .darkOnly = true,
-                                 .mask = button->Fields().MaskRGB,
-                                 .useMask = platform::IsSet(button->Fields().UseMaskColor)};
+                                 .mask = button->Fields().colours.MaskRGB,
+                                 .useMask = platform::IsSet(button->Fields().saved.UseMaskColor)};
   for (auto _ : state) {
     controls::RenderPicture(surface, picture, QRect(5, 5, 32, 32), ink);
     benchmark::DoNotOptimize(surface.Image().constBits());

@@ -75,16 +75,17 @@ platform::FormDesign CutDown(platform::FormDesign design) {
 // What the button shows on its own, over a see-through canvas: outside its shape nothing.
 void RequirePaintInsideShape(controls::StyledButton& button) {
   const controls::ButtonFields& fields = button.Fields();
-  Require(fields.ClientWidth == button.width() && fields.ClientHeight == button.height(),
-          "a button knows its present size");
+  Require(
+      fields.layout.ClientWidth == button.width() && fields.layout.ClientHeight == button.height(),
+      "a button knows its present size");
   // A shape of no pixels is set as a mask that covers none of the window, since Qt takes an
   // empty mask for none at all.
   const QRegion shape = button.mask() & button.rect();
-  Require(shape == (fields.ButtonRegion & button.rect()),
+  Require(shape == (fields.layout.ButtonRegion & button.rect()),
           "a button's window has the shape it built");
-  Require(
-      button.rect().contains(fields.ButtonRegion.boundingRect()) || fields.ButtonRegion.isEmpty(),
-      "a button's shape lies inside the button");
+  Require(button.rect().contains(fields.layout.ButtonRegion.boundingRect()) ||
+              fields.layout.ButtonRegion.isEmpty(),
+          "a button's shape lies inside the button");
   // What the container shows where the button stands, with the button and without it: the
   // two differ only inside the button's shape.
   QWidget* container = button.parentWidget();
@@ -114,7 +115,7 @@ void RequirePaintInsideShape(controls::StyledButton& button) {
           !shape.contains(QPoint(x, y) + area.topLeft() - button.pos()) &&
           !covered.contains(QPoint(x, y) + area.topLeft() - button.pos())) {
         std::fprintf(stderr, "Button '%s', look %d, %d x %d: pixel %d,%d shows outside its shape\n",
-                     qPrintable(button.objectName()), fields.ButtonType, button.width(),
+                     qPrintable(button.objectName()), fields.saved.ButtonType, button.width(),
                      button.height(), x, y);
         Broken("a button shows nothing outside its shape");
       }

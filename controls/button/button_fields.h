@@ -95,7 +95,11 @@ struct InputState {
 
 // Everything one button keeps of its own, by concern. The parts are handed on one by one, so
 // that each routine reaches only what it needs.
-struct ButtonFields : SavedProperties, SchemeColours, ButtonLayout, InputState {
+struct ButtonFields {
+  SavedProperties saved;
+  SchemeColours colours;
+  ButtonLayout layout;
+  InputState input;
   // The parent's pixels under a see-through button, captured when it is shown. One surface
   // stands for the surface and the bitmap selected into it.
   std::unique_ptr<platform::DrawingSurface> BackgroundDC;

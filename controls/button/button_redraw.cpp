@@ -25,39 +25,40 @@ void StyledButton::ShowLook(bool over, bool focus, std::uint8_t state) {
 }
 
 ButtonLook StyledButton::Look() const {
-  const ButtonFields& f = fields_;
+  const SavedProperties& saved = Saved();
+  const InputState& input = Input();
   ButtonLook look;
-  look.type = f.ButtonType;
-  look.scheme = f.ColorScheme;
-  look.effect = f.SpecialEffect;
-  look.picturePosition = f.PicturePosition;
-  look.over = IsSet(f.IsOver);
+  look.type = saved.ButtonType;
+  look.scheme = saved.ColorScheme;
+  look.effect = saved.SpecialEffect;
+  look.picturePosition = saved.PicturePosition;
+  look.over = IsSet(input.IsOver);
   // A hovered custom-scheme button takes every colour, bevels included, from its hover face.
   // The custom scheme takes nothing from the container.
-  look.colours = look.over && f.ColorScheme == SchemeCustom
-                     ? SchemeColoursOf(f, f.BackOver, ContainerColours{})
-                     : static_cast<const SchemeColours&>(f);
-  look.layout = f;
-  look.state = f.LastState;
-  look.focus = IsSet(f.HasFocus);
+  look.colours = look.over && saved.ColorScheme == SchemeCustom
+                     ? SchemeColoursOf(saved, saved.BackOver, ContainerColours{})
+                     : Colours();
+  look.layout = Layout();
+  look.state = input.LastState;
+  look.focus = IsSet(input.HasFocus);
   // Asked afresh at each paint: the container decides which button looks like its default.
   look.isDefault = AmbientDisplayAsDefault();
-  look.showFocusRect = IsSet(f.ShowFocusRect);
-  look.enabled = IsSet(f.Enabled);
-  look.softBevel = IsSet(f.SoftBevel);
-  look.useMaskColor = IsSet(f.UseMaskColor);
-  look.useGreyscale = IsSet(f.UseGreyscale);
-  look.caption = f.Caption;
+  look.showFocusRect = IsSet(saved.ShowFocusRect);
+  look.enabled = IsSet(saved.Enabled);
+  look.softBevel = IsSet(saved.SoftBevel);
+  look.useMaskColor = IsSet(saved.UseMaskColor);
+  look.useGreyscale = IsSet(saved.UseGreyscale);
+  look.caption = saved.Caption;
   // The kept bytes hold while the kept caption still shares the button's: any change to the
   // caption gives it new text.
-  if (captionBytes_.empty() || !convertedCaption_.isSharedWith(f.Caption)) {
-    convertedCaption_ = f.Caption;
-    captionBytes_ = platform::ToAnsiCodePage(f.Caption);
+  if (captionBytes_.empty() || !convertedCaption_.isSharedWith(saved.Caption)) {
+    convertedCaption_ = saved.Caption;
+    captionBytes_ = platform::ToAnsiCodePage(saved.Caption);
   }
   look.captionBytes = captionBytes_;
-  look.pictureNormal = f.PictureNormal;
-  look.pictureOver = f.PictureOver;
-  look.background = f.BackgroundDC.get();
+  look.pictureNormal = saved.PictureNormal;
+  look.pictureOver = saved.PictureOver;
+  look.background = fields_.BackgroundDC.get();
   return look;
 }
 

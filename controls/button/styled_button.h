@@ -37,21 +37,21 @@ class StyledButton : public platform::UserControl {
 
   // Properties. A write stores first, then recomputes and repaints what depends on it, and then
   // tells the host which saved property changed.
-  ColourValue BackColor() const { return fields_.BackColor; }
+  ColourValue BackColor() const { return fields_.saved.BackColor; }
   void SetBackColor(ColourValue value);
-  ColourValue BackOver() const { return fields_.BackOver; }
+  ColourValue BackOver() const { return fields_.saved.BackOver; }
   void SetBackOver(ColourValue value);
-  ColourValue ForeColor() const { return fields_.ForeColor; }
+  ColourValue ForeColor() const { return fields_.saved.ForeColor; }
   void SetForeColor(ColourValue value);
-  ColourValue ForeOver() const { return fields_.ForeOver; }
+  ColourValue ForeOver() const { return fields_.saved.ForeOver; }
   void SetForeOver(ColourValue value);
-  ColourValue MaskColor() const { return fields_.MaskColor; }
+  ColourValue MaskColor() const { return fields_.saved.MaskColor; }
   void SetMaskColor(ColourValue value);
-  std::int32_t ButtonType() const { return fields_.ButtonType; }
+  std::int32_t ButtonType() const { return fields_.saved.ButtonType; }
   void SetButtonType(std::int32_t value);
-  const QString& Caption() const { return fields_.Caption; }
+  const QString& Caption() const { return fields_.saved.Caption; }
   void SetCaption(const QString& value);
-  bool Enabled() const { return platform::IsSet(fields_.Enabled); }
+  bool Enabled() const { return platform::IsSet(fields_.saved.Enabled); }
   void SetEnabled(bool value);
   platform::FontRef Font() const { return HostFont(); }
   void SetFont(platform::FontRef value);
@@ -65,34 +65,34 @@ class StyledButton : public platform::UserControl {
   void SetFontSize(std::int16_t value);
   QString FontName() const { return HostFont()->name; }
   void SetFontName(const QString& value);
-  std::int32_t ColorScheme() const { return fields_.ColorScheme; }
+  std::int32_t ColorScheme() const { return fields_.saved.ColorScheme; }
   void SetColorScheme(std::int32_t value);
-  bool ShowFocusRect() const { return platform::IsSet(fields_.ShowFocusRect); }
+  bool ShowFocusRect() const { return platform::IsSet(fields_.saved.ShowFocusRect); }
   void SetShowFocusRect(bool value);
   std::int32_t MousePointer() const { return HostMousePointer(); }
   void SetMousePointer(std::int32_t value);
   PictureRef MouseIcon() const { return HostMouseIcon(); }
   void SetMouseIcon(PictureRef value);
-  bool HandPointer() const { return platform::IsSet(fields_.HandPointer); }
+  bool HandPointer() const { return platform::IsSet(fields_.saved.HandPointer); }
   void SetHandPointer(bool value);
   std::int32_t hwnd() const { return platform::HandleOf(this); }
-  bool SoftBevel() const { return platform::IsSet(fields_.SoftBevel); }
+  bool SoftBevel() const { return platform::IsSet(fields_.saved.SoftBevel); }
   void SetSoftBevel(bool value);
-  PictureRef PictureNormal() const { return fields_.PictureNormal; }
+  PictureRef PictureNormal() const { return fields_.saved.PictureNormal; }
   void SetPictureNormal(PictureRef value);
-  PictureRef PictureOver() const { return fields_.PictureOver; }
+  PictureRef PictureOver() const { return fields_.saved.PictureOver; }
   void SetPictureOver(PictureRef value);
-  std::int32_t PicturePosition() const { return fields_.PicturePosition; }
+  std::int32_t PicturePosition() const { return fields_.saved.PicturePosition; }
   void SetPicturePosition(std::int32_t value);
-  bool UseMaskColor() const { return platform::IsSet(fields_.UseMaskColor); }
+  bool UseMaskColor() const { return platform::IsSet(fields_.saved.UseMaskColor); }
   void SetUseMaskColor(bool value);
-  bool UseGreyscale() const { return platform::IsSet(fields_.UseGreyscale); }
+  bool UseGreyscale() const { return platform::IsSet(fields_.saved.UseGreyscale); }
   void SetUseGreyscale(bool value);
-  std::int32_t SpecialEffect() const { return fields_.SpecialEffect; }
+  std::int32_t SpecialEffect() const { return fields_.saved.SpecialEffect; }
   void SetSpecialEffect(std::int32_t value);
-  bool CheckBoxBehaviour() const { return platform::IsSet(fields_.CheckBoxBehaviour); }
+  bool CheckBoxBehaviour() const { return platform::IsSet(fields_.saved.CheckBoxBehaviour); }
   void SetCheckBoxBehaviour(bool value);
-  bool Value() const { return platform::IsSet(fields_.Value); }
+  bool Value() const { return platform::IsSet(fields_.saved.Value); }
   void SetValue(bool value);
   static QString Version() { return QStringLiteral("2.0.6 B"); }
 
@@ -155,14 +155,14 @@ class StyledButton : public platform::UserControl {
 
  private:
   // The parts of the fields by name, so that each routine shows which it reaches.
-  const SavedProperties& Saved() const { return fields_; }
-  SavedProperties& Saved() { return fields_; }
-  const SchemeColours& Colours() const { return fields_; }
-  SchemeColours& Colours() { return fields_; }
-  const ButtonLayout& Layout() const { return fields_; }
-  ButtonLayout& Layout() { return fields_; }
-  const InputState& Input() const { return fields_; }
-  InputState& Input() { return fields_; }
+  const SavedProperties& Saved() const { return fields_.saved; }
+  SavedProperties& Saved() { return fields_.saved; }
+  const SchemeColours& Colours() const { return fields_.colours; }
+  SchemeColours& Colours() { return fields_.colours; }
+  const ButtonLayout& Layout() const { return fields_.layout; }
+  ButtonLayout& Layout() { return fields_.layout; }
+  const InputState& Input() const { return fields_.input; }
+  InputState& Input() { return fields_.input; }
 
   // Model.
   // A click of a toggle button flips its value, which the paint that follows shows.

@@ -60,14 +60,14 @@ bool TimersRunning(const controls::StyledButton& button) {
 }
 
 bool AtRest(const controls::StyledButton& button) {
-  return !platform::IsSet(button.Fields().IsOver) && !TimersRunning(button);
+  return !platform::IsSet(button.Fields().input.IsOver) && !TimersRunning(button);
 }
 
 QString ButtonState(const controls::StyledButton& button) {
   return Describe(&button) + QStringLiteral(" (over %1, timer %2, state %3)")
-                                 .arg(platform::IsSet(button.Fields().IsOver))
+                                 .arg(platform::IsSet(button.Fields().input.IsOver))
                                  .arg(TimersRunning(button))
-                                 .arg(button.Fields().LastState);
+                                 .arg(button.Fields().input.LastState);
 }
 
 struct KeyChoice {
@@ -212,7 +212,7 @@ int Monkey::Note(const QString& text, int line) {
 // Which event a button went down with, for the report of one that stays down.
 void Monkey::NoteButtonsGoingDown() {
   for (controls::StyledButton* button : ProgramButtons()) {
-    const bool down = button->Fields().LastState != controls::StateUp;
+    const bool down = button->Fields().input.LastState != controls::StateUp;
     auto [entry, added] = wentDownWith_.try_emplace(button, QString());
     if (down && entry->second.isEmpty() && !history_.empty()) {
       entry->second = history_.back().text;
@@ -271,7 +271,7 @@ void Monkey::PlanMove() {
   Plan([this] {
     std::vector<QPointer<controls::StyledButton>> hovered;
     for (controls::StyledButton* button : ProgramButtons()) {
-      if (platform::IsSet(button->Fields().IsOver)) hovered.emplace_back(button);
+      if (platform::IsSet(button->Fields().input.IsOver)) hovered.emplace_back(button);
     }
     const QPoint point = PickPoint();
     // Drawn whatever the hover, so that a replay draws the same numbers however the timers ran.
@@ -683,13 +683,13 @@ QString Monkey::Checkpoint() {
 
 void Monkey::CheckButtonsAtRest(const std::vector<controls::StyledButton*>& buttons) {
   for (const controls::StyledButton* button : buttons) {
-    if (platform::IsSet(button->Fields().IsOver)) {
+    if (platform::IsSet(button->Fields().input.IsOver)) {
       Fault(QStringLiteral("hovered with the pointer away: ") + ButtonState(*button));
     }
     if (TimersRunning(*button)) {
       Fault(QStringLiteral("a timer runs with the pointer away: ") + ButtonState(*button));
     }
-    if (button->Fields().LastState != controls::StateUp) {
+    if (button->Fields().input.LastState != controls::StateUp) {
       const auto wentDown = wentDownWith_.find(button);
       Fault(QStringLiteral("pressed with nothing held: ") + ButtonState(*button) +
             QStringLiteral(", down since about ") +

@@ -109,9 +109,9 @@ TEST_F(ProgressWindowTest, TheProgressWindowIsABorderlessToolWindowCentredOnTheM
   EXPECT_EQ(progress.cClose().geometry(), QRect(8, 272, 441, 33));
   EXPECT_EQ(progress.lstProgress().parentWidget(), &progress.LinuxFrame());
   EXPECT_EQ(progress.focusWidget(), &progress.lstProgress()) << "the frame takes no focus";
-  EXPECT_EQ(progress.cClose().Fields().ButtonType, 14);
-  EXPECT_EQ(progress.cClose().Fields().SpecialEffect, 2);
-  EXPECT_TRUE(platform::IsSet(progress.cClose().Fields().UseMaskColor));
+  EXPECT_EQ(progress.cClose().Fields().saved.ButtonType, 14);
+  EXPECT_EQ(progress.cClose().Fields().saved.SpecialEffect, 2);
+  EXPECT_TRUE(platform::IsSet(progress.cClose().Fields().saved.UseMaskColor));
   EXPECT_EQ(progress.cClose().toolTip(), "Close");
   EXPECT_EQ(progress.lstProgress().palette().color(QPalette::Text), QColor(0x00, 0x00, 0x40));
   EXPECT_TRUE(progress.lstProgress().font().bold());

@@ -118,7 +118,7 @@ TEST_F(ButtonPreviewStage, EveryStyleShowsItsSurfaceThroughItsOwnWindowShape) {
     ASSERT_EQ(button.size(), QSize(50, 24)) << "the see-through look steps aside and back";
     const QImage shot = stage.Shot();
     ASSERT_EQ(shot.size(), button.size());
-    const QRegion& shape = button.Fields().ButtonRegion;
+    const QRegion& shape = button.Fields().layout.ButtonRegion;
     int wrong = 0;
     for (int y = 0; y < shot.height(); ++y) {
       for (int x = 0; x < shot.width(); ++x) {
@@ -193,9 +193,9 @@ TEST_F(ButtonPreviewStage, ShowsTheLookAskedForAndTheHostAgrees) {
     SCOPED_TRACE(look.arguments.join(' ').toStdString());
     PreviewStage stage(Parsed(look.arguments));
     const controls::ButtonFields& fields = stage.Button().Fields();
-    EXPECT_EQ(platform::IsSet(fields.IsOver), look.over);
-    EXPECT_EQ(platform::IsSet(fields.HasFocus), look.focus);
-    EXPECT_EQ(fields.LastState, look.down ? controls::StateDown : controls::StateUp);
+    EXPECT_EQ(platform::IsSet(fields.input.IsOver), look.over);
+    EXPECT_EQ(platform::IsSet(fields.input.HasFocus), look.focus);
+    EXPECT_EQ(fields.input.LastState, look.down ? controls::StateDown : controls::StateUp);
     EXPECT_EQ(stage.Button().AmbientDisplayAsDefault(), look.displayAsDefault);
   }
 }

@@ -107,7 +107,7 @@ void PreviewStage::Apply(const PreviewOptions& options) {
 }
 
 QImage PreviewStage::Shot() const {
-  return ShapedCopy(button_->Surface(), button_->Fields().ButtonRegion);
+  return ShapedCopy(button_->Surface(), button_->Fields().layout.ButtonRegion);
 }
 
 }  // namespace button_preview

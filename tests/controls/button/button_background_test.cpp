@@ -62,10 +62,10 @@ TEST_F(ButtonBackgroundTest, EveryShowCapturesTheContainerUnderTheButtonIntoTheF
   EXPECT_EQ(button.Fields().BackgroundDC.get(), surface);
   EXPECT_EQ(MapOf(button), QStringList(10, "ggggggggggyyyyyyyyyy"));
   // The capture's passing height of 0 reached neither the layout nor the shape.
-  EXPECT_EQ(button.Fields().ClientWidth, 30);
-  EXPECT_EQ(button.Fields().ClientHeight, 12);
+  EXPECT_EQ(button.Fields().layout.ClientWidth, 30);
+  EXPECT_EQ(button.Fields().layout.ClientHeight, 12);
   EXPECT_EQ(button.height(), 12);
-  EXPECT_FALSE(platform::IsSet(button.Fields().CapturingBackground));
+  EXPECT_FALSE(platform::IsSet(button.Fields().input.CapturingBackground));
 }
 
 TEST_F(ButtonBackgroundTest, ChoosingTheLookBeforeTheFirstShowKeepsTheButtonsHeight) {
@@ -77,7 +77,7 @@ TEST_F(ButtonBackgroundTest, ChoosingTheLookBeforeTheFirstShowKeepsTheButtonsHei
   button->SetButtonType(StyleTransparent);
   EXPECT_EQ(button->height(), 10);
   ShowWindow();
-  EXPECT_EQ(button->Fields().ClientHeight, 10);
+  EXPECT_EQ(button->Fields().layout.ClientHeight, 10);
   EXPECT_EQ(MapOf(*button), QStringList(10, "rrrrrrrrrrbbbbbbbbbb"));
 }
 

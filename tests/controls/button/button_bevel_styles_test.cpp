@@ -26,7 +26,7 @@ TEST_F(ButtonBevelStylesTest, TheFramedBevelIsTwoPixelsWideInsideItsFrame) {
       "dddddddddd",
   };
   EXPECT_EQ(Look(button, false, false, StateUp), up);
-  EXPECT_FALSE(button.Fields().ButtonRegion.contains(QPoint(0, 0)));
+  EXPECT_FALSE(button.Fields().layout.ButtonRegion.contains(QPoint(0, 0)));
   EXPECT_EQ(Look(button, true, false, StateUp), up) << "hovering changes the caption only";
 
   QStringList down = up;
@@ -129,10 +129,10 @@ TEST_F(ButtonBevelStylesTest, AHoverBevelPressedByKeyIsSunkenWhereverThePointerI
     PaintableButton& button = StyleButton(style, {8, 6});
     button.setFocus();
     QApplication::processEvents();
-    ASSERT_TRUE(platform::IsSet(button.Fields().HasFocus));
-    ASSERT_FALSE(platform::IsSet(button.Fields().IsOver));
+    ASSERT_TRUE(platform::IsSet(button.Fields().input.HasFocus));
+    ASSERT_FALSE(platform::IsSet(button.Fields().input.IsOver));
     QTest::keyPress(&button, Qt::Key_Space);
-    ASSERT_EQ(button.Fields().LastState, StateDown);
+    ASSERT_EQ(button.Fields().input.LastState, StateDown);
     const QStringList pressed = MapOf(button);
     EXPECT_EQ(pressed.first(), style == StyleHover3D ? "dddddddh" : "sssssssh");
     EXPECT_EQ(pressed.last(), "hhhhhhhh");

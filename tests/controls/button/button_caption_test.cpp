@@ -46,7 +46,8 @@ class ButtonCaptionTest : public ButtonWindowTest {
   }
   // The caption alone in the mode, on a plain face.
   static void Draw(PaintableButton& button, std::uint8_t mode) {
-    button.PaintRect(0, 0, button.width(), button.height(), button.Fields().FaceColor, kFalse);
+    button.PaintRect(0, 0, button.width(), button.height(), button.Fields().colours.FaceColor,
+                     kFalse);
     button.DrawCaption(mode);
   }
 };
@@ -60,7 +61,7 @@ TEST_F(ButtonCaptionTest, AnEmbossedCaptionHasADarkCopyBelowRightAndALightOneAbo
   ASSERT_FALSE(text.isEmpty());
   EXPECT_EQ(InkBox(image, 0x989898).bottomRight(), text.bottomRight() + QPoint(1, 1));
   EXPECT_EQ(InkBox(image, 0xE8E8E8).topLeft(), text.topLeft() - QPoint(1, 1));
-  EXPECT_EQ(button.Fields().CaptionState, CaptionNormal);
+  EXPECT_EQ(button.Fields().input.CaptionState, CaptionNormal);
 
   PaintableButton& soft = CaptionButton(StyleClassic3D, EffectEmbossed, true);
   Draw(soft, CaptionNormal);
@@ -129,7 +130,7 @@ TEST_F(ButtonCaptionTest, TheOtherModesIgnoreTheEffectAndUseTheirOwnColours) {
     if (c.text != kFace) {
       EXPECT_EQ(InkBox(image, c.text).topLeft(), normal.topLeft());
     }
-    EXPECT_EQ(button.Fields().CaptionState, c.mode);
+    EXPECT_EQ(button.Fields().input.CaptionState, c.mode);
   }
 }
 
@@ -138,9 +139,9 @@ TEST_F(ButtonCaptionTest, AnUnknownModeDrawsInTheColourLastUsed) {
   Draw(button, CaptionShadowText);
   Draw(button, 8);
   EXPECT_EQ(ColoursOf(button.Surface()), (std::set<Rgb>{kFace, kShadow}));
-  EXPECT_EQ(button.Fields().CaptionState, 8);
+  EXPECT_EQ(button.Fields().input.CaptionState, 8);
   Draw(button, 200);
-  EXPECT_EQ(button.Fields().CaptionState, 200);
+  EXPECT_EQ(button.Fields().input.CaptionState, 200);
 }
 
 TEST_F(ButtonCaptionTest, PressedAndHoverTextColoursFollowTheStyleAndScheme) {

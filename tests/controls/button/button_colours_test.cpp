@@ -51,17 +51,17 @@ TEST_F(ButtonColoursTest, CustomSchemeDerivesEveryEdgeFromTheFace) {
   StyledButton& button = AddButton(bag);
   button.ApplyColorScheme();
   const ButtonFields& f = button.Fields();
-  EXPECT_EQ(f.FaceColor, 0xC0C0C0u);
-  EXPECT_EQ(f.TextColor, 0x102030u);
-  EXPECT_EQ(f.TextOverColor, 0xC56A31u) << "a system colour in ForeOver is translated";
-  EXPECT_EQ(f.ShadowColor, 0x808080u);
-  EXPECT_EQ(f.LightColor, 0xDFDFDFu);
-  EXPECT_EQ(f.HighlightColor, 0xEFEFEFu);
-  EXPECT_EQ(f.DarkShadowColor, 0x000000u);
-  EXPECT_EQ(f.SelectionColor, 0x404040u);
-  EXPECT_EQ(f.SelectionFaceColor, 0xC0C0C0u);
-  EXPECT_EQ(f.MaskRGB, 0xC0C0C0u);
-  EXPECT_EQ(f.LightFaceColor, 0xF0F0F0u);
+  EXPECT_EQ(f.colours.FaceColor, 0xC0C0C0u);
+  EXPECT_EQ(f.colours.TextColor, 0x102030u);
+  EXPECT_EQ(f.colours.TextOverColor, 0xC56A31u) << "a system colour in ForeOver is translated";
+  EXPECT_EQ(f.colours.ShadowColor, 0x808080u);
+  EXPECT_EQ(f.colours.LightColor, 0xDFDFDFu);
+  EXPECT_EQ(f.colours.HighlightColor, 0xEFEFEFu);
+  EXPECT_EQ(f.colours.DarkShadowColor, 0x000000u);
+  EXPECT_EQ(f.colours.SelectionColor, 0x404040u);
+  EXPECT_EQ(f.colours.SelectionFaceColor, 0xC0C0C0u);
+  EXPECT_EQ(f.colours.MaskRGB, 0xC0C0C0u);
+  EXPECT_EQ(f.colours.LightFaceColor, 0xF0F0F0u);
 }
 
 TEST_F(ButtonColoursTest, AColourValueThatNamesNoColourIsBlack) {
@@ -71,9 +71,10 @@ TEST_F(ButtonColoursTest, AColourValueThatNamesNoColourIsBlack) {
   bag.WriteInt32(u"mcol", 0x05000000);
   StyledButton& button = AddButton(bag);
   button.ApplyColorScheme();
-  EXPECT_EQ(button.Fields().FaceColor, 0u);
-  EXPECT_EQ(button.Fields().MaskRGB, 0u);
-  EXPECT_EQ(button.Fields().HighlightColor, 0x2F2F2Fu) << "the edges derive from the black face";
+  EXPECT_EQ(button.Fields().colours.FaceColor, 0u);
+  EXPECT_EQ(button.Fields().colours.MaskRGB, 0u);
+  EXPECT_EQ(button.Fields().colours.HighlightColor, 0x2F2F2Fu)
+      << "the edges derive from the black face";
 }
 
 TEST_F(ButtonColoursTest, FixedSchemeIgnoresTheButtonsColoursAndTheTheme) {
@@ -85,16 +86,16 @@ TEST_F(ButtonColoursTest, FixedSchemeIgnoresTheButtonsColoursAndTheTheme) {
   StyledButton& button = AddButton(bag);
   button.ApplyColorScheme();
   const ButtonFields& f = button.Fields();
-  EXPECT_EQ(f.FaceColor, 0xC0C0C0u);
-  EXPECT_EQ(f.TextColor, 0x000000u);
-  EXPECT_EQ(f.TextOverColor, 0x000000u);
-  EXPECT_EQ(f.ShadowColor, 0x808080u);
-  EXPECT_EQ(f.LightColor, 0xDFDFDFu);
-  EXPECT_EQ(f.HighlightColor, 0xFFFFFFu);
-  EXPECT_EQ(f.DarkShadowColor, 0x000000u);
-  EXPECT_EQ(f.SelectionColor, 0x800000u);
-  EXPECT_EQ(f.SelectionFaceColor, 0xD1ADADu);
-  EXPECT_EQ(f.MaskRGB, 0x00FF00u);
+  EXPECT_EQ(f.colours.FaceColor, 0xC0C0C0u);
+  EXPECT_EQ(f.colours.TextColor, 0x000000u);
+  EXPECT_EQ(f.colours.TextOverColor, 0x000000u);
+  EXPECT_EQ(f.colours.ShadowColor, 0x808080u);
+  EXPECT_EQ(f.colours.LightColor, 0xDFDFDFu);
+  EXPECT_EQ(f.colours.HighlightColor, 0xFFFFFFu);
+  EXPECT_EQ(f.colours.DarkShadowColor, 0x000000u);
+  EXPECT_EQ(f.colours.SelectionColor, 0x800000u);
+  EXPECT_EQ(f.colours.SelectionFaceColor, 0xD1ADADu);
+  EXPECT_EQ(f.colours.MaskRGB, 0x00FF00u);
 }
 
 TEST_F(ButtonColoursTest, SystemSchemeReadsTheDesktopPalette) {
@@ -105,15 +106,15 @@ TEST_F(ButtonColoursTest, SystemSchemeReadsTheDesktopPalette) {
     StyledButton& button = AddButton(bag);
     button.ApplyColorScheme();
     const ButtonFields& f = button.Fields();
-    EXPECT_EQ(f.FaceColor, 0xD8E9ECu) << scheme;
-    EXPECT_EQ(f.TextColor, 0x302010u);
-    EXPECT_EQ(f.TextOverColor, 0x302010u);
-    EXPECT_EQ(f.ShadowColor, 0x99A8ACu);
-    EXPECT_EQ(f.LightColor, 0xE2EFF1u);
-    EXPECT_EQ(f.HighlightColor, 0xFFFFFFu);
-    EXPECT_EQ(f.DarkShadowColor, 0x646F71u);
-    EXPECT_EQ(f.SelectionColor, 0xC56A31u);
-    EXPECT_EQ(f.SelectionFaceColor, StyledButton::BlendWithWhite(0xC56A31, 176));
+    EXPECT_EQ(f.colours.FaceColor, 0xD8E9ECu) << scheme;
+    EXPECT_EQ(f.colours.TextColor, 0x302010u);
+    EXPECT_EQ(f.colours.TextOverColor, 0x302010u);
+    EXPECT_EQ(f.colours.ShadowColor, 0x99A8ACu);
+    EXPECT_EQ(f.colours.LightColor, 0xE2EFF1u);
+    EXPECT_EQ(f.colours.HighlightColor, 0xFFFFFFu);
+    EXPECT_EQ(f.colours.DarkShadowColor, 0x646F71u);
+    EXPECT_EQ(f.colours.SelectionColor, 0xC56A31u);
+    EXPECT_EQ(f.colours.SelectionFaceColor, StyledButton::BlendWithWhite(0xC56A31, 176));
   }
 }
 
@@ -127,12 +128,12 @@ TEST_F(ButtonColoursTest, ContainerSchemeTakesTheContainersColours) {
   StyledButton& button = AddButton(bag);
   button.ApplyColorScheme();
   const ButtonFields& f = button.Fields();
-  EXPECT_EQ(f.FaceColor, 0x604020u);
-  EXPECT_EQ(f.TextColor, 0xD0E0F0u);
-  EXPECT_EQ(f.TextOverColor, 0xD0E0F0u);
-  EXPECT_EQ(f.ShadowColor, 0x200000u);
-  EXPECT_EQ(f.HighlightColor, 0x8F6F4Fu);
-  EXPECT_EQ(f.SelectionColor, 0xC56A31u);
+  EXPECT_EQ(f.colours.FaceColor, 0x604020u);
+  EXPECT_EQ(f.colours.TextColor, 0xD0E0F0u);
+  EXPECT_EQ(f.colours.TextOverColor, 0xD0E0F0u);
+  EXPECT_EQ(f.colours.ShadowColor, 0x200000u);
+  EXPECT_EQ(f.colours.HighlightColor, 0x8F6F4Fu);
+  EXPECT_EQ(f.colours.SelectionColor, 0xC56A31u);
 }
 
 TEST_F(ButtonColoursTest, RoundedGradientLightensItsBaseInProportionToBlue) {
@@ -142,12 +143,12 @@ TEST_F(ButtonColoursTest, RoundedGradientLightensItsBaseInProportionToBlue) {
   bag.WriteInt32(u"btype", StyleRoundedGradient);
   StyledButton& gradient = AddButton(bag);
   gradient.ApplyColorScheme();
-  EXPECT_EQ(gradient.Fields().LightFaceColor, 0x503030u);
+  EXPECT_EQ(gradient.Fields().colours.LightFaceColor, 0x503030u);
 
   bag.WriteInt32(u"btype", StyleClassic3D);
   StyledButton& classic = AddButton(bag);
   classic.ApplyColorScheme();
-  EXPECT_EQ(classic.Fields().LightFaceColor, 0x703030u);
+  EXPECT_EQ(classic.Fields().colours.LightFaceColor, 0x703030u);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class ButtonRecorder : public QObject {
               timeline.append(name);
             });
     connect(&button, &platform::UserControl::SurfaceCleared, this, [this] {
-      const QString paint = button_.Fields().LastState == StateDown ? "D" : "U";
+      const QString paint = button_.Fields().input.LastState == StateDown ? "D" : "U";
       paints.append(paint);
       timeline.append("paint " + paint);
     });
@@ -84,7 +84,7 @@ class PaintableButton : public StyledButton {
     controls::DrawCaptionEffect(SurfaceForDrawing(), Look(), rect);
   }
   void DrawPicture(std::uint8_t mode) {
-    controls::DrawPicture(SurfaceForDrawing(), Look(), mode, Fields().CaptionState);
+    controls::DrawPicture(SurfaceForDrawing(), Look(), mode, Fields().input.CaptionState);
   }
   void DrawPictureEffect(std::int32_t offset, const PictureRef& picture) {
     controls::DrawPictureEffect(SurfaceForDrawing(), Look(), offset, picture);
@@ -112,8 +112,8 @@ class PaintableButton : public StyledButton {
   }
   // The picture composed with the button's mask colour and its UseMaskColor.
   void RenderPicture(const PictureRef& picture, const QRect& place, PictureInk ink) {
-    ink.mask = Fields().MaskRGB;
-    ink.useMask = platform::IsSet(Fields().UseMaskColor);
+    ink.mask = Fields().colours.MaskRGB;
+    ink.useMask = platform::IsSet(Fields().saved.UseMaskColor);
     controls::RenderPicture(SurfaceForDrawing(), picture, place, ink);
   }
 };

@@ -35,7 +35,7 @@ TEST_F(ButtonGradientStylesTest, AGradientDarkensRowByRowWithHalvesRoundedToEven
 
 TEST_F(ButtonGradientStylesTest, TheRoundedGradientRunsDownTheFaceAndUpWhenPressed) {
   PaintableButton& button = StyleButton(StyleRoundedGradient, {30, 25});
-  ASSERT_EQ(button.Fields().LightFaceColor, kRoundedLight);
+  ASSERT_EQ(button.Fields().colours.LightFaceColor, kRoundedLight);
   button.ShowLook(false, false, StateUp);
   for (int row = 3; row <= 21; ++row) {
     EXPECT_EQ(At(button, 15, row), button.ShadeColor(kRoundedLight, -row, true)) << row;
@@ -185,8 +185,8 @@ TEST_F(ButtonGradientStylesTest, TheFramedDefaultButtonPaintsItsCaptionBoldOnceA
   byDefault.SetDefaultButton(true);
   ASSERT_TRUE(byDefault.AmbientDisplayAsDefault());
   ASSERT_FALSE(bold.AmbientDisplayAsDefault());
-  const Rect layout = byDefault.Fields().CaptionRect;
-  ASSERT_NE(layout, bold.Fields().CaptionRect) << "the bold caption is laid out wider";
+  const Rect layout = byDefault.Fields().layout.CaptionRect;
+  ASSERT_NE(layout, bold.Fields().layout.CaptionRect) << "the bold caption is laid out wider";
 
   ButtonRecorder recorder(byDefault);
   byDefault.ShowLook(false, false, StateUp);
@@ -197,8 +197,8 @@ TEST_F(ButtonGradientStylesTest, TheFramedDefaultButtonPaintsItsCaptionBoldOnceA
   EXPECT_EQ(recorder.paints, QStringList({"U"})) << "the font writes paint nothing";
   EXPECT_TRUE(recorder.notifications.isEmpty());
   EXPECT_FALSE(byDefault.FontBold());
-  EXPECT_EQ(byDefault.Fields().CaptionRect, layout);
-  EXPECT_TRUE(platform::IsSet(byDefault.Fields().PaintEnabled));
+  EXPECT_EQ(byDefault.Fields().layout.CaptionRect, layout);
+  EXPECT_TRUE(platform::IsSet(byDefault.Fields().input.PaintEnabled));
 
   byDefault.ShowLook(false, false, StateDown);
   plain.ShowLook(false, false, StateDown);

@@ -42,7 +42,7 @@ class ButtonInputTest : public ButtonWindowTest {
   }
 
   static bool WaitForHoverToEnd(const StyledButton& button) {
-    return QTest::qWaitFor([&] { return !platform::IsSet(button.Fields().IsOver); }, 2000);
+    return QTest::qWaitFor([&] { return !platform::IsSet(button.Fields().input.IsOver); }, 2000);
   }
 
   static void SendKey(QWidget& target, QEvent::Type type, int key, bool autoRepeat = false,
@@ -108,7 +108,7 @@ TEST_F(ButtonInputTest, DoubleClickGivesOneClickAndAPressAtTheOrigin) {
   EXPECT_EQ(recorder.EventsWithout("MouseMove"),
             QStringList({"MouseDown(1,0,5,5)", "MouseUp(1,0,5,5)", "Click", "MouseDown(1,0,0,0)",
                          "MouseUp(1,0,5,5)"}));
-  EXPECT_EQ(first_->Fields().LastState, StateUp);
+  EXPECT_EQ(first_->Fields().input.LastState, StateUp);
 }
 
 TEST_F(ButtonInputTest, HeldSpaceRepeatsKeyDownAndClicksOnceOnRelease) {
@@ -153,11 +153,11 @@ TEST_F(ButtonInputTest, LosingTheFocusEndsASpacePressButNotAMousePress) {
     first_->setFocus();
     ButtonRecorder recorder(*first_);
     SendKey(*first_, QEvent::KeyPress, Qt::Key_Space);
-    ASSERT_EQ(first_->Fields().LastState, StateDown);
+    ASSERT_EQ(first_->Fields().input.LastState, StateDown);
     way.moveFocus();
     ASSERT_TRUE(second_->hasFocus());
     SendKey(*second_, QEvent::KeyRelease, Qt::Key_Space);
-    EXPECT_EQ(first_->Fields().LastState, StateUp) << "drawn pressed with nothing held";
+    EXPECT_EQ(first_->Fields().input.LastState, StateUp) << "drawn pressed with nothing held";
     EXPECT_EQ(recorder.EventsWithout("Key"), QStringList()) << "and no click";
     ParkPointer();
     ASSERT_TRUE(WaitForHoverToEnd(*second_));
@@ -167,9 +167,9 @@ TEST_F(ButtonInputTest, LosingTheFocusEndsASpacePressButNotAMousePress) {
 
   Press(*first_, Qt::LeftButton);
   QTest::keyClick(first_, Qt::Key_Tab);
-  EXPECT_EQ(first_->Fields().LastState, StateDown) << "the mouse still holds it down";
+  EXPECT_EQ(first_->Fields().input.LastState, StateDown) << "the mouse still holds it down";
   Release(*first_, Qt::LeftButton);
-  EXPECT_EQ(first_->Fields().LastState, StateUp);
+  EXPECT_EQ(first_->Fields().input.LastState, StateUp);
 }
 
 TEST_F(ButtonInputTest, AnotherKeyDuringASpacePressMakesNoClickAndTheButtonComesUp) {
@@ -180,7 +180,7 @@ TEST_F(ButtonInputTest, AnotherKeyDuringASpacePressMakesNoClickAndTheButtonComes
   SendKey(*first_, QEvent::KeyRelease, Qt::Key_6);
   SendKey(*first_, QEvent::KeyRelease, Qt::Key_Space);
   EXPECT_EQ(recorder.EventsWithout("Key"), QStringList()) << "no click";
-  EXPECT_EQ(first_->Fields().LastState, StateUp) << "drawn pressed with nothing held";
+  EXPECT_EQ(first_->Fields().input.LastState, StateUp) << "drawn pressed with nothing held";
   EXPECT_EQ(recorder.paints, QStringList({"D", "U"}));
 }
 
@@ -227,13 +227,13 @@ TEST_F(ButtonInputTest, CheckBoxTogglesWithMouseSpaceAndAccessKey) {
   second_->SetCheckBoxBehaviour(true);
   Click(*second_, Qt::LeftButton);
   EXPECT_TRUE(second_->Value());
-  EXPECT_EQ(second_->Fields().LastState, StateDown) << "a toggle that is on stays down";
+  EXPECT_EQ(second_->Fields().input.LastState, StateDown) << "a toggle that is on stays down";
 
   second_->setFocus();
   SendKey(*second_, QEvent::KeyPress, Qt::Key_Space);
   SendKey(*second_, QEvent::KeyRelease, Qt::Key_Space);
   EXPECT_FALSE(second_->Value());
-  EXPECT_EQ(second_->Fields().LastState, StateUp);
+  EXPECT_EQ(second_->Fields().input.LastState, StateUp);
 
   ButtonRecorder recorder(*second_);
   QTest::keyClick(window_.get(), Qt::Key_S, Qt::AltModifier);
@@ -246,7 +246,7 @@ TEST_F(ButtonInputTest, AccessKeyClicksWithAltAndNotAlone) {
   ButtonRecorder recorder(*third_);
   QTest::keyClick(window_.get(), Qt::Key_X, Qt::AltModifier);
   EXPECT_EQ(recorder.events, QStringList{"Click"});
-  EXPECT_EQ(third_->Fields().LastButton, platform::mouse_button::kLeft);
+  EXPECT_EQ(third_->Fields().input.LastButton, platform::mouse_button::kLeft);
 
   recorder.Clear();
   third_->SetCaption(QStringLiteral("&Quit"));
@@ -272,7 +272,7 @@ TEST_F(ButtonInputTest, HoverBeginsWithTheFirstMoveAndEndsAtTheFirstTickAway) {
   ButtonRecorder recorder(*first_);
   MovePointer(*first_, {5, 5});
   MovePointer(*first_, {6, 6});
-  EXPECT_TRUE(platform::IsSet(first_->Fields().IsOver));
+  EXPECT_TRUE(platform::IsSet(first_->Fields().input.IsOver));
   EXPECT_TRUE(TimerRunning(*first_));
   EXPECT_EQ(recorder.EventsWithout("MouseMove"), QStringList{"MouseOver"});
 
@@ -285,7 +285,7 @@ TEST_F(ButtonInputTest, HoverBeginsWithTheFirstMoveAndEndsAtTheFirstTickAway) {
 
 TEST_F(ButtonInputTest, AWindowLyingOverTheButtonEndsTheHover) {
   MovePointer(*first_, {5, 5});
-  ASSERT_TRUE(platform::IsSet(first_->Fields().IsOver));
+  ASSERT_TRUE(platform::IsSet(first_->Fields().input.IsOver));
   QWidget cover(window_.get());
   cover.setGeometry(first_->geometry());
   cover.show();
@@ -297,7 +297,7 @@ TEST_F(ButtonInputTest, DraggingAcrossClearsTheHoverSoTheNextMoveHoversAgain) {
   ButtonRecorder recorder(*first_);
   Press(*first_, Qt::LeftButton);
   MovePointer(*first_, {7, 7});
-  EXPECT_FALSE(platform::IsSet(first_->Fields().IsOver));
+  EXPECT_FALSE(platform::IsSet(first_->Fields().input.IsOver));
   Release(*first_, Qt::LeftButton, {7, 7});
   MovePointer(*first_, {8, 8});
   EXPECT_EQ(
@@ -313,7 +313,7 @@ TEST_F(ButtonInputTest, MovingToTheNeighbourHandsTheHoverOver) {
   EXPECT_EQ(secondRecorder.EventsWithout("MouseMove"), QStringList{"MouseOver"});
   ASSERT_TRUE(WaitForHoverToEnd(*first_));
   EXPECT_EQ(firstRecorder.EventsWithout("MouseMove"), QStringList{"MouseOut"});
-  EXPECT_TRUE(platform::IsSet(second_->Fields().IsOver));
+  EXPECT_TRUE(platform::IsSet(second_->Fields().input.IsOver));
 }
 
 TEST_F(ButtonInputTest, FocusIsTrackedAndTheDefaultLookFollowsThePushButtonConvention) {
@@ -327,14 +327,14 @@ TEST_F(ButtonInputTest, FocusIsTrackedAndTheDefaultLookFollowsThePushButtonConve
 
   ButtonRecorder recorder(*first_);
   second_->setFocus();
-  EXPECT_TRUE(platform::IsSet(second_->Fields().HasFocus));
+  EXPECT_TRUE(platform::IsSet(second_->Fields().input.HasFocus));
   EXPECT_FALSE(first_->AmbientDisplayAsDefault()) << "another button has the focus";
   EXPECT_TRUE(second_->AmbientDisplayAsDefault()) << "a focused button shows as default";
   EXPECT_FALSE(recorder.paints.isEmpty()) << "losing the default look repaints";
 
   first_->setFocus();
-  EXPECT_TRUE(platform::IsSet(first_->Fields().HasFocus));
-  EXPECT_FALSE(platform::IsSet(second_->Fields().HasFocus));
+  EXPECT_TRUE(platform::IsSet(first_->Fields().input.HasFocus));
+  EXPECT_FALSE(platform::IsSet(second_->Fields().input.HasFocus));
   EXPECT_TRUE(first_->AmbientDisplayAsDefault());
   EXPECT_FALSE(second_->AmbientDisplayAsDefault());
 }
@@ -377,9 +377,9 @@ TEST_F(ButtonWindowTest, LifeRunsInitializeLoadResizeShowHideTerminate) {
   button->Load(PropertyBag());
   button->setGeometry(10, 10, 80, 24);
   ShowWindow();
-  EXPECT_TRUE(platform::IsSet(button->Fields().PaintEnabled));
+  EXPECT_TRUE(platform::IsSet(button->Fields().input.PaintEnabled));
   button->hide();
-  EXPECT_FALSE(platform::IsSet(button->Fields().PaintEnabled));
+  EXPECT_FALSE(platform::IsSet(button->Fields().input.PaintEnabled));
   button->Terminate();
   button->Terminate();
   EXPECT_EQ(button->log,

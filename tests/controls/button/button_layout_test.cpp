@@ -79,12 +79,13 @@ TEST_F(ButtonLayoutTest, ACaptionBesideAPictureIsCentredInTheSpaceLeft) {
     PaintableButton& button = LaidOutButton(caption, font, c.position, SquarePicture(16));
     ShowWindow();
     const ButtonFields& fields = button.Fields();
-    EXPECT_EQ(fields.PictureWidth, 16);
-    EXPECT_EQ(fields.CaptionWidth, 40);
-    EXPECT_EQ(fields.CaptionHeight, 13);
-    EXPECT_EQ(fields.CaptionRect, c.caption) << "position " << c.position;
-    EXPECT_EQ(fields.CaptionCalcRect, c.pressed) << "position " << c.position;
-    EXPECT_EQ(QPoint(fields.PictureX, fields.PictureY), c.picture) << "position " << c.position;
+    EXPECT_EQ(fields.layout.PictureWidth, 16);
+    EXPECT_EQ(fields.layout.CaptionWidth, 40);
+    EXPECT_EQ(fields.layout.CaptionHeight, 13);
+    EXPECT_EQ(fields.layout.CaptionRect, c.caption) << "position " << c.position;
+    EXPECT_EQ(fields.layout.CaptionCalcRect, c.pressed) << "position " << c.position;
+    EXPECT_EQ(QPoint(fields.layout.PictureX, fields.layout.PictureY), c.picture)
+        << "position " << c.position;
   }
 }
 
@@ -95,9 +96,10 @@ TEST_F(ButtonLayoutTest, AnUnknownPositionMeasuresFromTheLastLayoutAndMovesNothi
   PaintableButton& button = LaidOutButton(caption, font, PositionBehind, SquarePicture(16));
   ShowWindow();
   button.SetPicturePosition(7);
-  EXPECT_EQ(button.Fields().CaptionRect, (Rect{31, 10, 71, 23}));
-  EXPECT_EQ(button.Fields().CaptionCalcRect, (Rect{32, 11, 72, 24}));
-  EXPECT_EQ(QPoint(button.Fields().PictureX, button.Fields().PictureY), QPoint(42, 7));
+  EXPECT_EQ(button.Fields().layout.CaptionRect, (Rect{31, 10, 71, 23}));
+  EXPECT_EQ(button.Fields().layout.CaptionCalcRect, (Rect{32, 11, 72, 24}));
+  EXPECT_EQ(QPoint(button.Fields().layout.PictureX, button.Fields().layout.PictureY),
+            QPoint(42, 7));
 }
 
 TEST_F(ButtonLayoutTest, ABlankCaptionCentresThePictureWhereverItIsPlaced) {
@@ -105,7 +107,8 @@ TEST_F(ButtonLayoutTest, ABlankCaptionCentresThePictureWhereverItIsPlaced) {
     PaintableButton& button =
         LaidOutButton(blank, MakeFont("MS Sans Serif", 8.25), PositionRight, SquarePicture(16));
     ShowWindow();
-    EXPECT_EQ(QPoint(button.Fields().PictureX, button.Fields().PictureY), QPoint(42, 7));
+    EXPECT_EQ(QPoint(button.Fields().layout.PictureX, button.Fields().layout.PictureY),
+              QPoint(42, 7));
   }
 }
 
@@ -114,17 +117,17 @@ TEST_F(ButtonLayoutTest, WithoutAPictureTheFarSideStillKeepsItsGap) {
   PaintableButton& right = LaidOutButton("Go", font, PositionRight, nullptr);
   PaintableButton& left = LaidOutButton("Go", font, PositionLeft, nullptr);
   ShowWindow();
-  EXPECT_EQ(right.Fields().PictureWidth, 0);
+  EXPECT_EQ(right.Fields().layout.PictureWidth, 0);
   // The same caption sits two pixels further left with the picture's gap on its right.
-  EXPECT_EQ(right.Fields().CaptionRect.left, left.Fields().CaptionRect.left - 2);
-  EXPECT_EQ(QPoint(right.Fields().PictureX, right.Fields().PictureY), QPoint(0, 0))
+  EXPECT_EQ(right.Fields().layout.CaptionRect.left, left.Fields().layout.CaptionRect.left - 2);
+  EXPECT_EQ(QPoint(right.Fields().layout.PictureX, right.Fields().layout.PictureY), QPoint(0, 0))
       << "without any picture the position is left as it was";
 
   right.SetPictureOver(SquarePicture(16));
   right.SetPicturePosition(PositionRight);  // lays out again
-  EXPECT_EQ(right.Fields().PictureX, right.Fields().CaptionRect.right + 4)
+  EXPECT_EQ(right.Fields().layout.PictureX, right.Fields().layout.CaptionRect.right + 4)
       << "a hover picture alone is placed at the size of no picture";
-  EXPECT_EQ(right.Fields().PictureY, 15);
+  EXPECT_EQ(right.Fields().layout.PictureY, 15);
 }
 
 TEST_F(ButtonLayoutTest, CaptionsAreMeasuredAsTheirCodePageBytesCutAtTheirLength) {
@@ -133,7 +136,7 @@ TEST_F(ButtonLayoutTest, CaptionsAreMeasuredAsTheirCodePageBytesCutAtTheirLength
   ShowWindow();
   const auto width = [&](const QString& caption, const platform::FontRef& font) {
     PaintableButton& button = LaidOutButton(caption, font, PositionLeft, nullptr);
-    return button.Fields().CaptionWidth;
+    return button.Fields().layout.CaptionWidth;
   };
   const auto shown = [](const QString& text, const platform::FontRef& font) {
     QFont qfont = font->ToQFont();
@@ -166,17 +169,17 @@ TEST_F(ButtonLayoutTest, ALongCaptionWrapsAtWordsAndAWideWordPassesTheEdge) {
   button.SetFont(font);
   button.SetCaption(QStringLiteral("Split the chosen file"));
   ShowWindow();
-  EXPECT_GT(button.Fields().CaptionHeight, metrics.height()) << "more than one line";
-  EXPECT_LE(button.Fields().CaptionWidth, 60 - 3);
+  EXPECT_GT(button.Fields().layout.CaptionHeight, metrics.height()) << "more than one line";
+  EXPECT_LE(button.Fields().layout.CaptionWidth, 60 - 3);
 
   const QString word = QStringLiteral("Extraordinarily");
   button.SetCaption(word);
-  EXPECT_EQ(button.Fields().CaptionWidth, metrics.horizontalAdvance(word));
-  EXPECT_EQ(button.Fields().CaptionHeight, metrics.height());
+  EXPECT_EQ(button.Fields().layout.CaptionWidth, metrics.horizontalAdvance(word));
+  EXPECT_EQ(button.Fields().layout.CaptionHeight, metrics.height());
   // Wider than the button: the halved offset is negative and halves toward zero.
   const int right = 1 + metrics.horizontalAdvance(word);
   ASSERT_GT(right, 60);
-  EXPECT_EQ(button.Fields().CaptionRect.left, 1 + (60 - right) / 2);
+  EXPECT_EQ(button.Fields().layout.CaptionRect.left, 1 + (60 - right) / 2);
 }
 
 }  // namespace

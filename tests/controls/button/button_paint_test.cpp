@@ -90,7 +90,7 @@ TEST_F(ButtonPaintTest, TheFocusRectangleShowsOnlyWithFocusAndShowFocusRect) {
   PaintableButton& button = BlankButton(20, 12);
   button.clearFocus();
   QApplication::processEvents();
-  ASSERT_FALSE(platform::IsSet(button.Fields().HasFocus));
+  ASSERT_FALSE(platform::IsSet(button.Fields().input.HasFocus));
   button.PaintRect(0, 0, 20, 12, kBlank, kFalse);
   button.SurfaceForDrawing().SetTextColor(kC3);
   button.PaintFocusRect();
@@ -99,7 +99,7 @@ TEST_F(ButtonPaintTest, TheFocusRectangleShowsOnlyWithFocusAndShowFocusRect) {
 
   button.setFocus();
   QApplication::processEvents();
-  ASSERT_TRUE(platform::IsSet(button.Fields().HasFocus));
+  ASSERT_TRUE(platform::IsSet(button.Fields().input.HasFocus));
   button.SetShowFocusRect(false);
   button.PaintRect(0, 0, 20, 12, kBlank, kFalse);
   button.PaintFocusRect();
@@ -108,12 +108,12 @@ TEST_F(ButtonPaintTest, TheFocusRectangleShowsOnlyWithFocusAndShowFocusRect) {
   button.SetShowFocusRect(true);
   button.PaintRect(0, 0, 20, 12, kBlank, kFalse);
   button.PaintFocusRect();
-  const platform::Rect focus = button.Fields().FocusRect;
+  const platform::Rect focus = button.Fields().layout.FocusRect;
   ASSERT_EQ(focus, (platform::Rect{4, 4, 16, 8}));
   EXPECT_EQ(RgbAt(button.Surface(), 4, 4), 0u) << "white inverted";
   EXPECT_EQ(RgbAt(button.Surface(), 5, 4), kBlank) << "dotted";
   EXPECT_EQ(RgbAt(button.Surface(), 3, 3), kBlank) << "nothing outside it";
-  EXPECT_EQ(button.SurfaceForDrawing().TextColor(), button.Fields().TextColor);
+  EXPECT_EQ(button.SurfaceForDrawing().TextColor(), button.Fields().colours.TextColor);
 }
 
 TEST_F(ButtonPaintTest, ALookWithoutABodyShowsItsFaceInsideItsShape) {
@@ -147,8 +147,8 @@ TEST_F(ButtonPaintTest, AHoveredCustomButtonIsPaintedInItsHoverFace) {
   ShowWindow();
   button.ShowLook(true, false, StateUp);
   EXPECT_EQ(test_support::CountOf(button.Surface(), 0x80A0B0), 200);
-  EXPECT_EQ(button.Fields().FaceColor, 0xC0C0C0u);
-  EXPECT_EQ(button.Fields().ShadowColor, 0x808080u);
+  EXPECT_EQ(button.Fields().colours.FaceColor, 0xC0C0C0u);
+  EXPECT_EQ(button.Fields().colours.ShadowColor, 0x808080u);
 }
 
 TEST_F(ButtonPaintTest, EachLookHasItsWindowShape) {
@@ -180,7 +180,7 @@ TEST_F(ButtonPaintTest, EachLookHasItsWindowShape) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     const StyledButton& button = *buttons[i];
-    const QRegion& shape = button.Fields().ButtonRegion;
+    const QRegion& shape = button.Fields().layout.ButtonRegion;
     EXPECT_EQ(platform::PixelCount(shape), c.pixels) << "style " << c.style;
     EXPECT_EQ(button.mask(), shape) << "style " << c.style;
     for (const QPoint& pixel : c.outside) {
@@ -189,7 +189,7 @@ TEST_F(ButtonPaintTest, EachLookHasItsWindowShape) {
     }
     EXPECT_TRUE(shape.contains(QPoint(1, 1))) << "style " << c.style;
   }
-  EXPECT_EQ(oval.Fields().ButtonRegion, platform::CreateEllipticRgn(0, 0, 40, 20));
+  EXPECT_EQ(oval.Fields().layout.ButtonRegion, platform::CreateEllipticRgn(0, 0, 40, 20));
   EXPECT_FALSE(oval.mask().contains(QPoint(1, 1)));
   EXPECT_TRUE(oval.mask().contains(QPoint(20, 10)));
 }
@@ -271,7 +271,7 @@ TEST_F(ButtonPaintTest, AShapeOfNoPixelsShowsNothingAndTakesNoClick) {
     StyledButton& button = *buttons[i];
     SCOPED_TRACE(::testing::Message()
                  << "style " << c.style << " at " << c.size.width() << "x" << c.size.height());
-    ASSERT_EQ(platform::PixelCount(button.Fields().ButtonRegion), 0);
+    ASSERT_EQ(platform::PixelCount(button.Fields().layout.ButtonRegion), 0);
     for (int y = 0; y < c.size.height(); ++y) {
       for (int x = 0; x < c.size.width(); ++x) {
         const QPoint at = button.geometry().topLeft() + QPoint(x, y);

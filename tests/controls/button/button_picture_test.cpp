@@ -135,8 +135,8 @@ TEST_F(ButtonPictureTest, EachLookDrawsItsPictureWhereAndHowItShould) {
     if (c.withOver) button.SetPictureOver(Square(kOverPicture));
     button.SetEnabled(c.enabled);
     button.ShowLook(c.over, false, c.state);
-    const int x = button.Fields().PictureX;
-    const int y = button.Fields().PictureY;
+    const int x = button.Fields().layout.PictureX;
+    const int y = button.Fields().layout.PictureY;
     ASSERT_EQ(QPoint(x, y), QPoint(18, 10));
     for (const Spot& spot : c.spots) {
       EXPECT_EQ(At(button, x + spot.dx, y + spot.dy), spot.colour) << spot.dx << "," << spot.dy;
@@ -165,12 +165,12 @@ TEST_F(ButtonPictureTest, ACaptionInFrontOfItsPictureIsDrawnAgainOnTop) {
   for (const bool over : {false, true}) {
     button.ShowLook(over, false, StateUp);
     const ButtonFields& f = button.Fields();
-    const QRect picture(f.PictureX, f.PictureY, 24, 24);
+    const QRect picture(f.layout.PictureX, f.layout.PictureY, 24, 24);
     SCOPED_TRACE(over);
     EXPECT_FALSE(InkBox(button.Surface(), kDarkShadow, picture).isEmpty()) << "the text";
     EXPECT_FALSE(InkBox(button.Surface(), kDarker, picture).isEmpty()) << "its effect";
     EXPECT_FALSE(InkBox(button.Surface(), kPicture, picture).isEmpty()) << "the picture";
-    EXPECT_EQ(f.CaptionState, over ? CaptionHover : CaptionNormal);
+    EXPECT_EQ(f.input.CaptionState, over ? CaptionHover : CaptionNormal);
   }
   // The face-only look has no caption to put back over its picture.
   PaintableButton& faceOnly = StyleButton(StyleFaceOnly, {90, 30}, QStringLiteral("Split"));
@@ -184,7 +184,8 @@ TEST_F(ButtonPictureTest, ACaptionInFrontOfItsPictureIsDrawnAgainOnTop) {
   button.SetPicturePosition(PositionLeft);
   button.ShowLook(false, false, StateUp);
   const ButtonFields& f = button.Fields();
-  EXPECT_EQ(CountOf(button.Surface().copy(f.PictureX, f.PictureY, 24, 24), kPicture), 24 * 24);
+  EXPECT_EQ(CountOf(button.Surface().copy(f.layout.PictureX, f.layout.PictureY, 24, 24), kPicture),
+            24 * 24);
 }
 
 }  // namespace

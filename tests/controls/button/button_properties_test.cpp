@@ -89,7 +89,7 @@ TEST_F(ButtonPropertiesTest, EmptyBagGivesTheLoadDefaultsAndKeepsThemAfterATheme
   QApplication::setPalette(other);
   QApplication::processEvents();
   EXPECT_EQ(button.BackColor(), kPaletteFace);
-  EXPECT_EQ(button.Fields().FaceColor, 0x00FF00u) << "the scheme colours follow the theme";
+  EXPECT_EQ(button.Fields().colours.FaceColor, 0x00FF00u) << "the scheme colours follow the theme";
 }
 
 TEST_F(ButtonPropertiesTest, SavesAll23KeysInOrderAndLoadsThemBack) {
@@ -157,8 +157,8 @@ TEST_F(ButtonPropertiesTest, SavesAll23KeysInOrderAndLoadsThemBack) {
     EXPECT_NE(button->MouseIcon(), nullptr);
     EXPECT_TRUE(button->CheckBoxBehaviour());
     EXPECT_TRUE(button->Value());
-    EXPECT_EQ(button->Fields().PictureWidth, 16);
-    EXPECT_EQ(button->Fields().PictureHeight, 16);
+    EXPECT_EQ(button->Fields().layout.PictureWidth, 16);
+    EXPECT_EQ(button->Fields().layout.PictureHeight, 16);
   }
 }
 

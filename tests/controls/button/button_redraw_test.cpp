@@ -25,7 +25,7 @@ TEST_F(ButtonRedrawTest, AnUnforcedRedrawPaintsOnlyANewStateOrCaption) {
   recorder.Clear();
   button.Redraw(StateDown, false);
   EXPECT_TRUE(recorder.paints.isEmpty());
-  EXPECT_EQ(button.Fields().LastCaption, "Other");
+  EXPECT_EQ(button.Fields().input.LastCaption, "Other");
 }
 
 TEST_F(ButtonRedrawTest, AButtonWithNoHeightNeverPaints) {
@@ -35,7 +35,7 @@ TEST_F(ButtonRedrawTest, AButtonWithNoHeightNeverPaints) {
   button.Redraw(StateDown, true);
   button.Redraw(StateUp, true);
   EXPECT_TRUE(recorder.paints.isEmpty());
-  EXPECT_EQ(button.Fields().LastState, StateUp);
+  EXPECT_EQ(button.Fields().input.LastState, StateUp);
 }
 
 TEST_F(ButtonRedrawTest, AToggleThatIsOnPaintsDownWhateverStateIsAsked) {
@@ -44,7 +44,7 @@ TEST_F(ButtonRedrawTest, AToggleThatIsOnPaintsDownWhateverStateIsAsked) {
   bag.WriteFlag(u"value", platform::kTrue);
   StyledButton& button = AddButton(bag);
   ShowWindow();
-  EXPECT_EQ(button.Fields().LastState, StateDown);
+  EXPECT_EQ(button.Fields().input.LastState, StateDown);
   ButtonRecorder recorder(button);
   button.Redraw(StateUp, true);
   EXPECT_EQ(recorder.paints, QStringList{"D"});
@@ -58,8 +58,9 @@ TEST_F(ButtonRedrawTest, AHoveredCustomButtonPaintsFromItsHoverFaceAndRestoresIt
   StyledButton& button = AddButton(bag);
   ShowWindow();
   MovePointer(button, {5, 5});
-  ASSERT_TRUE(platform::IsSet(button.Fields().IsOver));
-  EXPECT_EQ(button.Fields().FaceColor, 0xC0C0C0u) << "after the paint the face is BackColor's";
+  ASSERT_TRUE(platform::IsSet(button.Fields().input.IsOver));
+  EXPECT_EQ(button.Fields().colours.FaceColor, 0xC0C0C0u)
+      << "after the paint the face is BackColor's";
   EXPECT_EQ(button.BackColor(), 0xC0C0C0u);
 }
 
@@ -80,9 +81,9 @@ TEST_F(ButtonRedrawTest, ResizeSetsTheClientSizeAndTheFocusInsetOfTheStyle) {
   }
   ShowWindow();
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    EXPECT_EQ(buttons[i]->Fields().ClientWidth, 80);
-    EXPECT_EQ(buttons[i]->Fields().ClientHeight, 24);
-    EXPECT_EQ(buttons[i]->Fields().FocusRect, cases[i].focus) << "style " << cases[i].style;
+    EXPECT_EQ(buttons[i]->Fields().layout.ClientWidth, 80);
+    EXPECT_EQ(buttons[i]->Fields().layout.ClientHeight, 24);
+    EXPECT_EQ(buttons[i]->Fields().layout.FocusRect, cases[i].focus) << "style " << cases[i].style;
   }
 }
 

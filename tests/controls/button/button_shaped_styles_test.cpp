@@ -29,7 +29,7 @@ TEST_F(ButtonShapedStylesTest, TheSoftRoundedButtonIsLightInsideADarkRoundedFram
   };
   EXPECT_EQ(Look(button, false, false, StateUp), up);
   for (const QPoint cut : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)}) {
-    EXPECT_FALSE(button.Fields().ButtonRegion.contains(cut)) << cut.x() << "," << cut.y();
+    EXPECT_FALSE(button.Fields().layout.ButtonRegion.contains(cut)) << cut.x() << "," << cut.y();
   }
   EXPECT_EQ(Look(button, false, true, StateUp), up) << "no focus rectangle";
   button.SetEnabled(false);
@@ -59,14 +59,14 @@ TEST_F(ButtonShapedStylesTest, OnlyThePressedSoftCaptionSeesTheSunkenFace) {
   PaintableButton& button = StyleButton(StyleRoundedSoft, {60, 24}, QStringLiteral("Split"));
   button.SetSpecialEffect(EffectEmbossed);
   const Rgb afterwards = 0xF0F0F0;  // the face lightened by 48
-  ASSERT_EQ(button.Fields().LightFaceColor, afterwards);
+  ASSERT_EQ(button.Fields().colours.LightFaceColor, afterwards);
   button.ShowLook(false, false, StateDown);
   // The embossed copies are the sunken face 0x707070 lightened and darkened by 40.
   EXPECT_GT(CountOf(button.Surface(), 0x989898), 0);
   EXPECT_GT(CountOf(button.Surface(), 0x484848), 0);
   EXPECT_EQ(CountOf(button.Surface(), 0xC8C8C8), 0) << "no copy shaded from the light face";
   EXPECT_GT(CountOf(button.Surface(), kLight), 0) << "the pressed text is light";
-  EXPECT_EQ(button.Fields().LightFaceColor, afterwards);
+  EXPECT_EQ(button.Fields().colours.LightFaceColor, afterwards);
 }
 
 TEST_F(ButtonShapedStylesTest, TheEtchedButtonHasCrossedLightAndDarkFrames) {
@@ -91,8 +91,8 @@ TEST_F(ButtonShapedStylesTest, TheEtchedFocusFrameFollowsTheMeasuredCaption) {
   constexpr Rgb kFrame = 0xCC9999;
   PaintableButton& button = StyleButton(StyleEtched, {90, 40}, QStringLiteral("Split"));
   const ButtonFields& f = button.Fields();
-  const QRect around(f.CaptionRect.left - 2, f.CaptionRect.top - 1, f.CaptionWidth + 4,
-                     f.CaptionHeight + 2);
+  const QRect around(f.layout.CaptionRect.left - 2, f.layout.CaptionRect.top - 1,
+                     f.layout.CaptionWidth + 4, f.layout.CaptionHeight + 2);
   ASSERT_LT(around.width(), 60) << "the caption, not the button";
   for (const std::uint8_t state : {StateUp, StateDown}) {
     button.ShowLook(false, true, state);
@@ -115,12 +115,12 @@ TEST_F(ButtonShapedStylesTest, ThePressedEtchedCaptionIsPlainTextInPlace) {
   const QRect text = InkBox(button.Surface(), kDarkShadow, QRect(2, 2, 86, 36));
   ASSERT_FALSE(text.isEmpty());
   for (const Rgb copy : copies) ASSERT_GT(CountOf(button.Surface(), copy), 0);
-  ASSERT_EQ(button.Fields().CaptionState, CaptionHover);
+  ASSERT_EQ(button.Fields().input.CaptionState, CaptionHover);
 
   button.ShowLook(true, false, StateDown);
   EXPECT_EQ(InkBox(button.Surface(), kDarkShadow, QRect(2, 2, 86, 36)), text) << "not moved";
   for (const Rgb copy : copies) EXPECT_EQ(CountOf(button.Surface(), copy), 0) << copy;
-  EXPECT_EQ(button.Fields().CaptionState, CaptionHover) << "the caption state stays";
+  EXPECT_EQ(button.Fields().input.CaptionState, CaptionHover) << "the caption state stays";
 }
 
 TEST_F(ButtonShapedStylesTest, TheSelectionBoxShowsWhileThePointerIsOver) {
@@ -145,7 +145,7 @@ TEST_F(ButtonShapedStylesTest, TheSelectionBoxShowsWhileThePointerIsOver) {
     StyledButton& button = AddButton(bag, {10, 10, 20, 10});
     ShowWindow();
     focusSink_->setFocus();
-    ASSERT_EQ(button.Fields().FaceColor, c.face);
+    ASSERT_EQ(button.Fields().colours.FaceColor, c.face);
 
     button.ShowLook(false, false, StateUp);
     EXPECT_EQ(CountOf(button.Surface(), c.face), 200) << "flat without the pointer";
@@ -220,7 +220,7 @@ TEST_F(ButtonShapedStylesTest, TheOvalsShapeAndPaintAreOneEvenEllipseWithA2PxOut
     PaintableButton& button = StyleButton(StyleOval, size);
     button.ShowLook(false, false, StateDown);
     const QRegion shape = button.mask();
-    ASSERT_EQ(shape, button.Fields().ButtonRegion);
+    ASSERT_EQ(shape, button.Fields().layout.ButtonRegion);
     const auto inside = [&](int x, int y) { return shape.contains(QPoint(x, y)); };
     int wrong = 0;
     for (int y = 0; y < size.height(); ++y) {
