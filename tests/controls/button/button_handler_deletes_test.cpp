@@ -73,6 +73,12 @@ TEST_F(ButtonHandlerDeletesTest, AHandlerThatDeletesTheWindowEndsTheButtonsWorkT
     }
     EXPECT_EQ(kept, c.seen);
   }
+  // Let go, in another window, of the mouse button the last case left down, or the tests that
+  // follow in this process would start with it held.
+  QWidget elsewhere;
+  elsewhere.show();
+  QTest::mouseRelease(elsewhere.windowHandle(), Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
 }
 
 }  // namespace
