@@ -10,7 +10,6 @@
 #include "controls/button/styled_button.h"
 #include "platform/qt_colour.h"
 #include "platform/services.h"
-#include "platform/task_bar.h"
 
 namespace app {
 
@@ -42,7 +41,6 @@ frmAbout::frmAbout(QWidget* owner)
           ProgramControlKinds(), owner)) {
   for (QLabel* label : {&lblURL(), &lblmail(), &lblcopy()}) label->installEventFilter(this);
   OnControlEvent(cClose(), "Click", this, [this] { cClose_Click(); });
-  platform::KeepOffTaskBar(*this);
   Form_Load();
 }
 

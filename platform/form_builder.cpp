@@ -17,6 +17,7 @@
 #include "platform/list_box.h"
 #include "platform/picture.h"
 #include "platform/qt_colour.h"
+#include "platform/task_bar.h"
 #include "platform/units.h"
 
 namespace platform {
@@ -176,6 +177,10 @@ void ApplyFormSettings(QWidget& window, const FormDesign& design, QWidget* owner
                       TwipsToPixels(settings.value(u"clientHeight").toInt()));
   if (settings.contains(u"icon")) window.setWindowIcon(IconOf(settings.value(u"icon").toString()));
   ApplyCommonSettings(window, settings, where);
+  // A frameless window is a tool window, which no task bar lists; a framed one has to ask.
+  if (!FlagOf(settings, "showInTaskbar", true) && !window.windowFlags().testFlag(Qt::Tool)) {
+    KeepOffTaskBar(window);
+  }
 }
 
 }  // namespace
