@@ -4,6 +4,7 @@
 
 #include "app/display_check.h"
 #include "app/frm_split.h"
+#include "platform/ending_signals.h"
 #include "platform/font_substitutes.h"
 #include "platform/services.h"
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
   }
   // A second copy ends here, silently, before it has a window or even a display.
   if (!platform::ClaimSingleInstance()) return 0;
+  // Told to end (a log-out, kill, Ctrl+C in the terminal), it ends as Exit does: the piece being
+  // written goes with it.
+  platform::InstallEndingSignalHandlers();
   QApplication application(argc, argv);
   platform::InstallFontSubstitutes();
   // The windows decide together when the program ends.

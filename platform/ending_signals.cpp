@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 
@@ -28,7 +30,24 @@ sigset_t EndingSignals() {
   return signals;
 }
 
+// The thread that installed the handlers: the one that writes the files and blocks the ending
+// signals around each creation and mark.
+std::atomic<pid_t> endingThread{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+
+pid_t ThisThread() { return static_cast<pid_t>(::syscall(SYS_gettid)); }
+
 extern "C" void EndOnSignal(int signal) {
+  // The kernel gives a signal sent to the process to any thread that does not block it, and
+  // other threads (the windows' own) never block these. Only the writing thread's block keeps a
+  // file from being created unmarked, so the signal is handed on to it, to wait for its block.
+  const pid_t writer = endingThread.load();
+  if (writer != 0 && writer != ThisThread()) {
+    const int savedErrno = errno;
+    ::syscall(SYS_tgkill, ::getpid(), writer, signal);
+    errno = savedErrno;
+    return;
+  }
   RemoveUnfinished();
   ::_exit(128 + signal);
 }
@@ -58,6 +77,7 @@ void RemoveUnfinished() noexcept {
 }
 
 void InstallEndingSignalHandlers() {
+  endingThread.store(ThisThread());
   struct sigaction action {};
   action.sa_handler = EndOnSignal;
   // A second ending signal waits for the first one's handler, which never returns.

@@ -34,7 +34,9 @@ void ClearUnfinished() noexcept;
 void RemoveUnfinished() noexcept;
 
 // From now on SIGINT, SIGTERM and SIGHUP remove the unfinished file and end the process at once
-// with the status 128 + the signal's number, as a shell reports a process a signal ended.
+// with the status 128 + the signal's number, as a shell reports a process a signal ended. Call
+// it from the thread that writes the files; a signal that reaches another thread is handed on
+// to this one.
 void InstallEndingSignalHandlers();
 
 }  // namespace platform

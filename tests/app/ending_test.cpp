@@ -1,12 +1,18 @@
 // Ending the program in the middle of a split, for real: the process goes at once, the pieces
 // written so far stay whole, a piece cut off is taken away, and no batch file is written.
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <tuple>
 
+#include "platform/ending_signals.h"
 #include "platform/files.h"
 #include "split/join_batch.h"
 #include "tests/app/window_fixture.h"
@@ -16,9 +22,17 @@ namespace {
 
 struct Ending {
   const char* how;
-  // Presses the button that ends the program while the run yields.
+  // Presses the button that ends the program while the run yields, or tells it to end.
   std::function<void(frmSplit&)> press;
+  int status = 0;  // the process's exit status
 };
+
+// A signal to one thread of the program other than the one that runs the split.
+void SignalAnotherThread(int signal) {
+  std::thread([signal] {
+    ::syscall(SYS_tgkill, ::getpid(), ::syscall(SYS_gettid), signal);
+  }).join();
+}
 
 // Where in the run the button is pressed.
 struct Moment {
@@ -100,6 +114,7 @@ class SharedFolder {
                                     const std::string& programFolder, const std::string& source) {
   StandInServices services(programFolder);
   platform::TheServices().endProgram = platform::RealServices().endProgram;
+  platform::InstallEndingSignalHandlers();  // as the program's start does
   frmSplit window;
   window.Show();
   services.fileChoices.push_back(QString::fromStdString(source));
@@ -127,7 +142,7 @@ TEST_P(EndingDuringASplit, EndsTheProcessLeavingOnlyWholePiecesAndNoBatchFile) {
   }
 
   EXPECT_EXIT(SplitUntilStopped(ending, moment, programFolder, source),
-              ::testing::ExitedWithCode(0), "");
+              ::testing::ExitedWithCode(ending.status), "");
 
   const std::string folder = programFolder + "/SplitFile1";
   const std::string bytes = test_support::ReadFile(source);
@@ -164,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                      QTest::mouseClick(
                          window.ProgressWindow()->LinuxFrame().findChild<QWidget*>("Image9"),
                          Qt::LeftButton);
-                   }}),
+                   }},
+            Ending{"Terminated", [](frmSplit&) { ::kill(::getpid(), SIGTERM); }, 128 + SIGTERM},
+            Ending{"HungUpInAnotherThread", [](frmSplit&) { SignalAnotherThread(SIGHUP); },
+                   128 + SIGHUP}),
         ::testing::Values(kBetweenPieces, kInsideALongPiece)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).how) + std::get<1>(info.param).name;

@@ -66,6 +66,20 @@ TEST(Program, ASecondCopyEndsAtOnceSilentlyWhileTheFirstRuns) {
 
 // The program started with the display variables as given, an absent one removed, in a private
 // runtime folder so that a copy running elsewhere does not end it early.
+TEST(Program, ToldToEndItEndsAsExitDoesWithTheSignalsStatus) {
+  test_support::TempFolder runtime;
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path()));
+  QObject owner;
+  QProcess* program = StartProgram(&owner);
+  // Its windows are open once it sits idle in its event loop.
+  ASSERT_FALSE(program->waitForFinished(1500)) << program->readAllStandardError().toStdString();
+  program->terminate();
+  ASSERT_TRUE(program->waitForFinished(20000));
+  EXPECT_EQ(program->exitStatus(), QProcess::NormalExit) << "a signal killed it";
+  EXPECT_EQ(program->exitCode(), 128 + 15);
+  qunsetenv("XDG_RUNTIME_DIR");
+}
+
 QProcess* StartWith(QObject* owner, const QString& runtime,
                     const std::vector<std::pair<QString, std::optional<QString>>>& variables) {
   auto* process = new QProcess(owner);
