@@ -114,8 +114,8 @@ void TellNameChanged(StyledButton& button) {
   QAccessible::updateAccessibility(&event);
 }
 
-// Every change of the pressed and checked states ends in a paint, so the paint is where the
-// tools hear of it. Focus and enabled changes Qt announces by itself.
+// The pressed and checked states change in a paint, or in a click that flips a toggle which is
+// drawn down either way, or in a property write; Qt announces focus and enabled changes itself.
 void TellPaintedStatesChanged(StyledButton& button, PaintedStates& told) {
   const PaintedStates now = PaintedStatesOf(button);
   QAccessible::State changed;
@@ -137,13 +137,19 @@ void ExposeToAssistiveTools(StyledButton& button) {
   }();
   (void)installed;
 
-  QObject::connect(&button, &platform::UserControl::PropertyChangedNotified, &button,
-                   [&button](const QString& name) {
-                     if (name == u"TX") TellNameChanged(button);
-                   });
   auto told = std::make_shared<PaintedStates>(PaintedStatesOf(button));
+  QObject::connect(&button, &platform::UserControl::PropertyChangedNotified, &button,
+                   [&button, told](const QString& name) {
+                     if (name == u"TX") TellNameChanged(button);
+                     TellPaintedStatesChanged(button, *told);
+                   });
   QObject::connect(&button, &platform::UserControl::SurfaceCleared, &button,
                    [&button, told] { TellPaintedStatesChanged(button, *told); });
+  // Connected before any container's handler, so the tools hear of the flip first.
+  QObject::connect(&button, &platform::UserControl::EventRaised, &button,
+                   [&button, told](const platform::ControlEvent& event) {
+                     if (event.id == ClickEvent) TellPaintedStatesChanged(button, *told);
+                   });
 }
 
 }  // namespace controls

@@ -10,28 +10,15 @@ here=$(dirname "$0")
 
 source "$here/../support/x_server.sh"
 source "$here/../support/real_client.sh"
-needs="(scripts/install-dependencies.sh installs it)"
-command -v dbus-daemon >/dev/null || { echo "SKIP: no dbus-daemon $needs"; exit "$skip_code"; }
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "SKIP: no AT-SPI bus launcher (at-spi2-core) $needs"; exit "$skip_code"; }
 # Debian's Python, whatever python3 comes first on the path.
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-  { echo "SKIP: no pyatspi for /usr/bin/python3 (python3-pyatspi) $needs"; exit "$skip_code"; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || {
+  echo "SKIP: no pyatspi for /usr/bin/python3 (scripts/install-dependencies.sh installs" \
+    "python3-pyatspi)"
+  exit "$skip_code"
+}
+source "$here/../support/accessibility_bus.sh"
 
-# A session bus of our own, as a desktop login starts one; the accessibility bus and its registry
-# come up through it.
-dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>"$work/dbus.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.1; done
-[ -s "$work/bus" ] || { echo "FAIL: the session bus did not start:"; cat "$work/dbus.log"; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-pids+=($!)
-
-# Qt offers its windows to the accessibility bus only once a tool has asked for it; a screen
-# reader's session says so through the desktop's settings, which this bare session has none of.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+"$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
 
