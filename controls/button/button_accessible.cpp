@@ -33,15 +33,15 @@ void PressLikeSpace(QWidget* button) {
       button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, space));
 }
 
-// The states a paint can change, as last told to the tools.
-struct PaintedStates {
+// The states that follow from the look and the toggle, as last told to the tools.
+struct PressAndCheck {
   bool pressed = false;
   bool checkable = false;
   bool checked = false;
 };
 
-PaintedStates PaintedStatesOf(const StyledButton& button) {
-  PaintedStates states;
+PressAndCheck PressAndCheckOf(const StyledButton& button) {
+  PressAndCheck states;
   states.checkable = button.CheckBoxBehaviour();
   states.checked = states.checkable && button.Value();
   // A toggle that is on is drawn down too, but that is its checked state, not a press.
@@ -68,10 +68,10 @@ class AccessibleButton : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();  // focus, disabled, visibility
-    const PaintedStates painted = PaintedStatesOf(Button());
-    state.pressed = painted.pressed;
-    state.checkable = painted.checkable;
-    state.checked = painted.checked;
+    const PressAndCheck pressAndCheck = PressAndCheckOf(Button());
+    state.pressed = pressAndCheck.pressed;
+    state.checkable = pressAndCheck.checkable;
+    state.checked = pressAndCheck.checked;
     state.defaultButton = Button().AmbientDisplayAsDefault();
     return state;
   }
@@ -116,8 +116,8 @@ void TellNameChanged(StyledButton& button) {
 
 // The pressed and checked states change in a paint, or in a click that flips a toggle which is
 // drawn down either way, or in a property write; Qt announces focus and enabled changes itself.
-void TellPaintedStatesChanged(StyledButton& button, PaintedStates& told) {
-  const PaintedStates now = PaintedStatesOf(button);
+void TellPressAndCheckChanged(StyledButton& button, PressAndCheck& told) {
+  const PressAndCheck now = PressAndCheckOf(button);
   QAccessible::State changed;
   changed.pressed = now.pressed != told.pressed;
   changed.checkable = now.checkable != told.checkable;
@@ -137,18 +137,18 @@ void ExposeToAssistiveTools(StyledButton& button) {
   }();
   (void)installed;
 
-  auto told = std::make_shared<PaintedStates>(PaintedStatesOf(button));
+  auto told = std::make_shared<PressAndCheck>(PressAndCheckOf(button));
   QObject::connect(&button, &platform::UserControl::PropertyChangedNotified, &button,
                    [&button, told](const QString& name) {
                      if (name == u"TX") TellNameChanged(button);
-                     TellPaintedStatesChanged(button, *told);
+                     TellPressAndCheckChanged(button, *told);
                    });
   QObject::connect(&button, &platform::UserControl::SurfaceCleared, &button,
-                   [&button, told] { TellPaintedStatesChanged(button, *told); });
+                   [&button, told] { TellPressAndCheckChanged(button, *told); });
   // Connected before any container's handler, so the tools hear of the flip first.
   QObject::connect(&button, &platform::UserControl::EventRaised, &button,
                    [&button, told](const platform::ControlEvent& event) {
-                     if (event.id == ClickEvent) TellPaintedStatesChanged(button, *told);
+                     if (event.id == ClickEvent) TellPressAndCheckChanged(button, *told);
                    });
 }
 
