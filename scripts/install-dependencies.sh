@@ -15,6 +15,9 @@ packages=(
   time      # /usr/bin/time -v for the benchmark's peak memory
   xvfb xdotool   # the program in a real X window, for its test and its screenshots
   openbox x11-utils   # a real window manager round it, and xprop and xwininfo to read its frames
+  # A screen reader's view of it: a session bus, the AT-SPI bus and registry, and pyatspi to read
+  # them with.
+  dbus-daemon at-spi2-core python3-pyatspi
   # Faces for the fonts the windows name: Song for 宋体, metric twins of the Windows faces.
   fonts-arphic-uming fonts-liberation fonts-dejavu-core
   # A real Windows command interpreter (Wine's cmd) runs JoinFile.bat; 64-bit only, no i386.

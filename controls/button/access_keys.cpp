@@ -16,6 +16,17 @@ QString AccessKeyOf(const QString& caption) {
   return caption.mid(q + 1, 1).toLower();  // empty when the "&" is the last character
 }
 
+QString ShownCaption(const QString& caption) {
+  QString shown;
+  shown.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    // A lone "&" at the end marks nothing and shows nothing.
+    if (caption[i] == u'&' && ++i == caption.size()) break;
+    shown += caption[i];
+  }
+  return shown.simplified();
+}
+
 void StyledButton::SetAccessKeys() { SetHostAccessKeys(AccessKeyOf(Saved().Caption)); }
 
 }  // namespace controls

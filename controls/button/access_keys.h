@@ -8,4 +8,8 @@ namespace controls {
 // literal "&", but only the first one is passed over: 'A&&B&c' gives "c", 'a&&b&&c&d' none.
 QString AccessKeyOf(const QString& caption);
 
+// The caption as the button shows it: each "&" that marks a character is gone and "&&" shows one
+// "&". This is what a screen reader should say, without the spaces that only pad the layout.
+QString ShownCaption(const QString& caption);
+
 }  // namespace controls

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "controls/button/button_accessible.h"
 #include "controls/button/button_colours.h"
 #include "controls/button/styled_button.h"
 #include "platform/error.h"
@@ -24,6 +25,7 @@ StyledButton::StyledButton(QWidget* parent)
   overTimer_->setInterval(3);
   connect(overTimer_, &QTimer::timeout, this, [this] { OverTimer_Timer(); });
   SetActsAsButton(true);
+  ExposeToAssistiveTools(*this);
 }
 
 StyledButton::~StyledButton() { Terminate(); }

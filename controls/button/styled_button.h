@@ -105,6 +105,9 @@ class StyledButton : public platform::UserControl {
   // the button, focus as if it had the focus, in the state given. Later input changes it again.
   void ShowLook(bool over, bool focus, std::uint8_t state);
 
+  // Whether the last paint showed the button down: pressed, or a toggle that is on.
+  bool ShownDown() const { return Input().LastState == StateDown; }
+
   // What the tests read.
   const ButtonFields& Fields() const { return fields_; }
 

@@ -1,6 +1,8 @@
 // The panel's pieces, its three properties and the close box.
 #include "controls/panel/framed_panel.h"
 
+#include "controls/panel/panel_accessible.h"
+
 namespace controls {
 
 namespace {
@@ -40,6 +42,7 @@ Linux::Linux(QWidget* parent) : platform::UserControl(parent) {
   Image9 = AddImage(this, QStringLiteral("Image9"), 4440, 0, 315, 300, false);
   connect(Image9, &Piece::Clicked, this, [this] { Image9_Click(); });
   resize(312, 168);  // the design size, until the window sizes the panel
+  ExposeToAssistiveTools(*this);
 }
 
 Linux::~Linux() { Terminate(); }

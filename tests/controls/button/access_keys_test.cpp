@@ -20,5 +20,26 @@ TEST(AccessKeyOf, FindsTheMarkedCharacterPassingOverOnlyTheFirstDoubledAmpersand
   }
 }
 
+// What a screen reader says is what the face shows, not the marked-up caption nor its padding.
+TEST(ShownCaption, DropsTheMarkersKeepsOneOfEachDoubledAmpersandAndTheWordsOnly) {
+  const struct {
+    const char* caption;
+    const char* shown;
+  } cases[] = {
+      {"&Split", "Split"},
+      {"Save && Exit", "Save & Exit"},
+      {"&&&x", "&x"},
+      {"a&&b&&c&d", "a&b&cd"},
+      {"a&", "a"},
+      {"&", ""},
+      {"&&", "&"},
+      {"&打开文件    ", "打开文件"},
+      {"  two\r\nlines  ", "two lines"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShownCaption(QString::fromUtf8(c.caption)), QString::fromUtf8(c.shown)) << c.caption;
+  }
+}
+
 }  // namespace
 }  // namespace controls
