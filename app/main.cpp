@@ -4,6 +4,7 @@
 
 #include "app/display_check.h"
 #include "app/frm_split.h"
+#include "app/window_translation.h"
 #include "platform/font_substitutes.h"
 #include "platform/services.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   if (!platform::ClaimSingleInstance()) return 0;
   QApplication application(argc, argv);
   platform::InstallFontSubstitutes();
+  app::UseTheUsersLanguage();
   // The windows decide together when the program ends.
   application.setQuitOnLastWindowClosed(false);
   app::frmSplit window;
