@@ -37,7 +37,7 @@ class BagKeeper : public platform::UserControl {
   void UserControl_ReadProperties(const platform::PropertyBag& read) override { bag = read; }
 };
 
-QByteArray Design(const char* formName) {
+QByteArray Design(const char* formName, const char* labelCaption = "Label words") {
   return QByteArray(R"({"form": {"name": ")") + formName + R"(", "settings": {"caption": "Words"}},
   "controls": [
     {"name": "fraWords", "kind": "Frame", "container": ")" +
@@ -45,7 +45,8 @@ QByteArray Design(const char* formName) {
      "left": 0, "top": 0, "width": 3000, "height": 3000,
      "settings": {"caption": "Frame words", "toolTip": "frame tip"}},
     {"name": "lblWords", "kind": "Label", "container": "fraWords",
-     "left": 0, "top": 0, "width": 900, "height": 255, "settings": {"caption": "Label words"}},
+     "left": 0, "top": 0, "width": 900, "height": 255, "settings": {"caption": ")" +
+         labelCaption + R"("}},
     {"name": "txtWords", "kind": "TextBox", "container": "fraWords",
      "left": 0, "top": 300, "width": 900, "height": 255,
      "settings": {"text": "typed words", "toolTip": "box tip"}},
@@ -70,11 +71,13 @@ class FormTextsTest : public ::testing::Test {
   FormTextsTest() { QCoreApplication::installTranslator(&translator_); }
   ~FormTextsTest() override { QCoreApplication::removeTranslator(&translator_); }
 
-  platform::FormControls Build(QWidget& window, const char* formName) {
+  platform::FormControls Build(QWidget& window, const char* formName,
+                               const char* labelCaption = "Label words") {
     const platform::ControlFactories factories{
         {QStringLiteral("Keeper"), [](QWidget* container) { return new BagKeeper(container); }}};
     return platform::BuildForm(
-        window, platform::ParseFormDesign(Design(formName), QStringLiteral("words.json")),
+        window,
+        platform::ParseFormDesign(Design(formName, labelCaption), QStringLiteral("words.json")),
         factories);
   }
 
@@ -101,11 +104,13 @@ TEST_F(FormTextsTest, CaptionsTooltipsAndSavedCaptionsAreTranslatedAndNothingEls
   EXPECT_EQ(bag.ReadInt32(u"btype", 0), 3);
 }
 
-TEST_F(FormTextsTest, EachWindowIsTranslatedInItsOwnContext) {
+TEST_F(FormTextsTest, EachWindowIsTranslatedInItsOwnContextAndAnUntranslatedTextStaysWhole) {
   QWidget window;
-  const platform::FormControls controls = Build(window, "frmOther");
+  // A NUL and a lone surrogate, which a lookup by UTF-8 text would cut or replace.
+  const platform::FormControls controls = Build(window, "frmOther", R"(Label\u0000 \ud800 words)");
   EXPECT_EQ(window.windowTitle(), "Words");
-  EXPECT_EQ(controls.Get<QLabel>("lblWords").text(), "Label words");
+  EXPECT_EQ(controls.Get<QLabel>("lblWords").text(),
+            QStringLiteral("Label") + QChar(0) + u' ' + QChar(0xD800) + QStringLiteral(" words"));
   EXPECT_EQ(KeptBag(controls).ReadString(u"tx", {}), "&Button words");
 }
 
