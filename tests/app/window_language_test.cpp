@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LocaleCase>& info) {
       std::string name = std::string("LANG_") + info.param.lang;
       std::replace_if(
-          name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+          name.begin(), name.end(),
+          [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
       return name;
     });
 
