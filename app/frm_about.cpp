@@ -8,6 +8,7 @@
 #include "app/control_kinds.h"
 #include "app/product.h"
 #include "controls/button/styled_button.h"
+#include "platform/form_texts.h"
 #include "platform/qt_colour.h"
 #include "platform/services.h"
 
@@ -97,11 +98,13 @@ void frmAbout::Form_Load() {
   lblURL().setText(QString::fromUtf8(product::kWebAddress));
   lblmail().setText(QString::fromUtf8(product::kMailAddress));
   lblcopy().setText(QString::fromUtf8(product::kRightsNotice));
-  lblAppNameVer().setText(title + QStringLiteral(" version :  ") +
-                          QString::number(product::kVersionMajor) + u'.' +
-                          QString::number(product::kVersionMinor) + QStringLiteral("  Build :  ") +
-                          QString::number(product::kVersionRevision));
-  setWindowTitle(QStringLiteral("About ") + title);
+  const QString form = objectName();
+  lblAppNameVer().setText(
+      platform::FormText(form, QStringLiteral("%1 version :  %2.%3  Build :  %4"))
+          .arg(title, QString::number(product::kVersionMajor),
+               QString::number(product::kVersionMinor),
+               QString::number(product::kVersionRevision)));
+  setWindowTitle(platform::FormText(form, QStringLiteral("About %1")).arg(title));
 }
 
 void frmAbout::lblURL_Click() { platform::TheServices().openAddress(lblURL().text()); }

@@ -8,17 +8,22 @@
 #include "app/program_life.h"
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
+#include "platform/form_texts.h"
 #include "platform/services.h"
 
 namespace app {
 
 namespace {
 
-// The button's caption is the window's state: "&Cancel" ends the program on closing, anything
-// else closes the window only.
+// The button's caption is the window's state: "&Cancel" (in the user's language, as the design
+// data gave it) ends the program on closing, anything else closes the window only.
 const QString kCancelCaption = QStringLiteral("&Cancel");
 const QString kCompletedButtonCaption = QStringLiteral("&OK");
 const QString kCompletedFrameCaption = QStringLiteral("Log _ status");
+
+QString Shown(const QString& text) {
+  return platform::FormText(QStringLiteral("frmProgress"), text);
+}
 
 }  // namespace
 
@@ -47,8 +52,8 @@ controls::StyledButton& frmProgress::cClose() const {
 }
 
 void frmProgress::ShowCompleted() {
-  cClose().SetCaption(kCompletedButtonCaption);
-  LinuxFrame().SetCaption(kCompletedFrameCaption);
+  cClose().SetCaption(Shown(kCompletedButtonCaption));
+  LinuxFrame().SetCaption(Shown(kCompletedFrameCaption));
 }
 
 void frmProgress::closeEvent(QCloseEvent* event) {
@@ -61,7 +66,7 @@ void frmProgress::closeEvent(QCloseEvent* event) {
 // However the window is closed (its button, the frame's close box, the window system), a run
 // that has not completed is cancelled by ending the program.
 void frmProgress::Form_Unload() {
-  if (cClose().Caption() == kCancelCaption) platform::TheServices().endProgram();
+  if (cClose().Caption() == Shown(kCancelCaption)) platform::TheServices().endProgram();
 }
 
 void frmProgress::cClose_Click() { close(); }

@@ -15,6 +15,7 @@
 #include "app/progress_log.h"
 #include "controls/button/styled_button.h"
 #include "platform/error.h"
+#include "platform/form_texts.h"
 #include "platform/services.h"
 
 namespace app {
@@ -59,9 +60,11 @@ controls::StyledButton& frmSplit::Button(const QString& name) const {
 frmProgress* frmSplit::ProgressWindow() const { return progressLog_->Window(); }
 
 void frmSplit::cBrowse_Click() {
-  const platform::OpenFileRequest request{.title = QStringLiteral("Open the File to split"),
-                                          .filterName = QStringLiteral("All Files"),
-                                          .fileMustExist = true};
+  const QString form = objectName();
+  const platform::OpenFileRequest request{
+      .title = platform::FormText(form, QStringLiteral("Open the File to split")),
+      .filterName = platform::FormText(form, QStringLiteral("All Files")),
+      .fileMustExist = true};
   try {
     if (const std::optional<QString> chosen = platform::TheServices().openFile(this, request)) {
       // Taken as the dialog gives it: a Linux file name may start or end with a space, and

@@ -4,6 +4,7 @@
 
 #include "app/display_check.h"
 #include "app/frm_split.h"
+#include "app/window_translation.h"
 #include "platform/ending_signals.h"
 #include "platform/font_substitutes.h"
 #include "platform/services.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   platform::InstallEndingSignalHandlers();
   QApplication application(argc, argv);
   platform::InstallFontSubstitutes();
+  app::UseTheUsersLanguage();
   // The windows decide together when the program ends.
   application.setQuitOnLastWindowClosed(false);
   app::frmSplit window;

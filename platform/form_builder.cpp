@@ -11,9 +11,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <variant>
 #include <vector>
 
 #include "platform/classic_frame.h"
+#include "platform/form_texts.h"
 #include "platform/list_box.h"
 #include "platform/picture.h"
 #include "platform/qt_colour.h"
@@ -45,9 +47,16 @@ bool FlagOf(const QJsonObject& settings, const char* key, bool defaultValue) {
   return settings.value(QLatin1String(key)).toBool(defaultValue);
 }
 
+// A text setting of the window's design, in the user's language.
+QString TextSetting(const FormDesign& design, const QJsonObject& settings, const char* key) {
+  const QString text = settings.value(QLatin1String(key)).toString();
+  return text.isEmpty() ? text : FormText(design.name, text);
+}
+
 // The settings every kind takes: tooltip, font and colours.
-void ApplyCommonSettings(QWidget& widget, const QJsonObject& settings, const QString& where) {
-  if (settings.contains(u"toolTip")) widget.setToolTip(settings.value(u"toolTip").toString());
+void ApplyCommonSettings(QWidget& widget, const FormDesign& design, const QJsonObject& settings,
+                         const QString& where) {
+  if (settings.contains(u"toolTip")) widget.setToolTip(TextSetting(design, settings, "toolTip"));
   if (settings.contains(u"font")) {
     widget.setFont(
         FontSetting(settings.value(u"font"), where + QStringLiteral(": 'font'"))->ToQFont());
@@ -68,9 +77,8 @@ void ApplyCommonSettings(QWidget& widget, const QJsonObject& settings, const QSt
   widget.setPalette(palette);
 }
 
-QWidget* MakeFrame(QWidget* container, const QJsonObject& settings) {
-  const QString caption = settings.value(u"caption").toString();
-  return new ClassicFrame(caption, container);
+QWidget* MakeFrame(QWidget* container, const FormDesign& design, const QJsonObject& settings) {
+  return new ClassicFrame(TextSetting(design, settings, "caption"), container);
 }
 
 QWidget* MakeTextBox(QWidget* container, const QJsonObject& settings, const QString& where) {
@@ -89,8 +97,9 @@ QWidget* MakeComboBox(QWidget* container, const QJsonObject& settings) {
   return list;
 }
 
-QWidget* MakeLabel(QWidget* container, const QJsonObject& settings, const QString& where) {
-  auto* label = new QLabel(settings.value(u"caption").toString(), container);
+QWidget* MakeLabel(QWidget* container, const FormDesign& design, const QJsonObject& settings,
+                   const QString& where) {
+  auto* label = new QLabel(TextSetting(design, settings, "caption"), container);
   // A caption is shown as it is written, never read as markup.
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(AlignmentOf(settings, where));
@@ -108,18 +117,31 @@ QWidget* MakeImage(QWidget* container, const QJsonObject& settings) {
 }
 
 // A standard control, or null for a kind that has no window.
-QWidget* MakeStandardControl(const ControlDesign& control, QWidget* container, const QString& where,
-                             bool* known) {
+QWidget* MakeStandardControl(const FormDesign& design, const ControlDesign& control,
+                             QWidget* container, const QString& where, bool* known) {
   *known = true;
   const QJsonObject& settings = control.settings;
-  if (control.kind == u"Frame") return MakeFrame(container, settings);
+  if (control.kind == u"Frame") return MakeFrame(container, design, settings);
   if (control.kind == u"TextBox") return MakeTextBox(container, settings, where);
   if (control.kind == u"ComboBox") return MakeComboBox(container, settings);
   if (control.kind == u"ListBox") return new ListBox(container);
-  if (control.kind == u"Label") return MakeLabel(container, settings, where);
+  if (control.kind == u"Label") return MakeLabel(container, design, settings, where);
   if (control.kind == u"Image") return MakeImage(container, settings);
   *known = control.kind == u"CommonDialog";
   return nullptr;
+}
+
+// A custom control's saved caption (a button's "TX", a panel's "Caption") in the user's language;
+// its other text values are colours and picture paths.
+PropertyBag TranslatedBag(const FormDesign& design, const ControlDesign& control) {
+  PropertyBag bag = BagOf(design, control);
+  for (const QString& key : bag.Keys()) {
+    const auto* text = std::get_if<QString>(bag.Find(key));
+    const bool caption = key.compare(u"tx", Qt::CaseInsensitive) == 0 ||
+                         key.compare(u"caption", Qt::CaseInsensitive) == 0;
+    if (caption && text != nullptr && !text->isEmpty()) bag.Set(key, FormText(design.name, *text));
+  }
+  return bag;
 }
 
 QWidget* MakeCustomControl(const FormDesign& design, const ControlDesign& control,
@@ -131,7 +153,7 @@ QWidget* MakeCustomControl(const FormDesign& design, const ControlDesign& contro
   }
   UserControl* custom = (*factory)(container);
   custom->setObjectName(control.name);
-  custom->Load(BagOf(design, control));
+  custom->Load(TranslatedBag(design, control));
   if (FlagOf(control.settings, "default", false)) custom->SetDefaultButton(true);
   return custom;
 }
@@ -172,11 +194,11 @@ void ApplyFormSettings(QWidget& window, const FormDesign& design, QWidget* owner
   } else {
     window.setWindowFlags(FlagsOf(settings, where));
   }
-  window.setWindowTitle(settings.value(u"caption").toString());
+  window.setWindowTitle(TextSetting(design, settings, "caption"));
   window.setFixedSize(TwipsToPixels(settings.value(u"clientWidth").toInt()),
                       TwipsToPixels(settings.value(u"clientHeight").toInt()));
   if (settings.contains(u"icon")) window.setWindowIcon(IconOf(settings.value(u"icon").toString()));
-  ApplyCommonSettings(window, settings, where);
+  ApplyCommonSettings(window, design, settings, where);
   // A frameless window is a tool window, which no task bar lists; a framed one has to ask.
   if (!FlagOf(settings, "showInTaskbar", true) && !window.windowFlags().testFlag(Qt::Tool)) {
     KeepOffTaskBar(window);
@@ -202,11 +224,11 @@ FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlF
                              : controls.Find(control.container);
     if (container == nullptr) Malformed(where, QStringLiteral(" lies in a control with no window"));
     bool standard = false;
-    QWidget* widget = MakeStandardControl(control, container, where, &standard);
+    QWidget* widget = MakeStandardControl(design, control, container, where, &standard);
     if (!standard) widget = MakeCustomControl(design, control, container, factories, where);
     if (widget == nullptr) continue;
     widget->setObjectName(control.name);
-    ApplyCommonSettings(*widget, control.settings, where);
+    ApplyCommonSettings(*widget, design, control.settings, where);
     widget->setGeometry(TwipsToPixels(control.left), TwipsToPixels(control.top),
                         TwipsToPixels(control.width), TwipsToPixels(control.height));
     controls.Add(control.name, widget);

@@ -25,6 +25,11 @@
 // "alignment" is "left" (the default), "center" or "right". Any other kind is a custom control
 // made by the factory the caller names for it; its bag is loaded before it takes its size, and
 // "default": true makes it the window's default button.
+//
+// The texts a person reads (the window's and the controls' captions, the tooltips, and a custom
+// control's saved caption under "TX" or "Caption") are shown in the user's language, translated
+// with the window's name as the context (platform/form_texts.h); every other setting stays as
+// written.
 
 #include <QHash>
 #include <QString>

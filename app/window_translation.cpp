@@ -1,0 +1,37 @@
+#include "app/window_translation.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTranslator>
+
+namespace app {
+
+namespace {
+
+// Built from translations/filesplit_en.ts into the program's resources.
+constexpr char kEnglishTranslation[] = ":/translations/filesplit_en.qm";
+
+QPointer<QTranslator>& InstalledTranslation() {
+  static QPointer<QTranslator> translation;
+  return translation;
+}
+
+}  // namespace
+
+WindowLanguage UseTheUsersLanguage() {
+  QPointer<QTranslator>& installed = InstalledTranslation();
+  delete installed.data();  // a translator removes itself from the application as it goes
+  const WindowLanguage language = ChooseWindowLanguage(LocaleVariables::FromEnvironment());
+  if (language == WindowLanguage::kDesign) return language;
+  auto* translation = new QTranslator(QCoreApplication::instance());
+  if (!translation->load(QString::fromLatin1(kEnglishTranslation))) {
+    // Only a broken build lacks it; the design's texts are still whole.
+    delete translation;
+    return WindowLanguage::kDesign;
+  }
+  QCoreApplication::installTranslator(translation);
+  installed = translation;
+  return language;
+}
+
+}  // namespace app

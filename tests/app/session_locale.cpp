@@ -1,0 +1,36 @@
+#include "tests/app/session_locale.h"
+
+#include <cstdlib>
+
+#include "app/window_translation.h"
+
+namespace app::testing {
+
+namespace {
+
+void SetVariable(const char* name, const std::optional<std::string>& value) {
+  if (value && !value->empty()) {
+    ::setenv(name, value->c_str(), 1);
+  } else {
+    ::unsetenv(name);
+  }
+}
+
+}  // namespace
+
+SessionLocale::SessionLocale(const std::string& lang) {
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    if (const char* value = std::getenv(kNames[i])) saved_[i] = value;
+    SetVariable(kNames[i], std::nullopt);
+  }
+  SetVariable("LANG", lang);
+  chosen_ = UseTheUsersLanguage();
+}
+
+SessionLocale::~SessionLocale() {
+  for (const char* name : kNames) SetVariable(name, std::nullopt);
+  UseTheUsersLanguage();
+  for (std::size_t i = 0; i < kNames.size(); ++i) SetVariable(kNames[i], saved_[i]);
+}
+
+}  // namespace app::testing
