@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/bounded_writer.h"
 #include "platform/code_page_936.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -135,32 +136,12 @@ void ProduceJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle, E
   emit(kLastLine);
 }
 
-// The bytes of a file gathered in a buffer of bounded size, written out whenever it is full.
-class BoundedWriter {
- public:
-  explicit BoundedWriter(platform::File& file) : file_(file) { buffer_.reserve(kBufferSize); }
-
-  void Add(std::string_view part) {
-    if (buffer_.size() + part.size() > kBufferSize) Flush();
-    buffer_ += part;
-  }
-  void Flush() {
-    file_.Write(buffer_);
-    buffer_.clear();
-  }
-
- private:
-  static constexpr std::size_t kBufferSize = 64 << 10;
-  platform::File& file_;
-  std::string buffer_;
-};
-
-// Creates JoinFile.bat in `folder` and has `produce` fill it through a BoundedWriter.
+// Creates JoinFile.bat in `folder` and has `produce` fill it through a bounded buffer.
 template <typename Produce>
 void WriteBatchFile(const platform::Folder& folder, Produce&& produce) {
   platform::UnfinishedFile batch(folder, kJoinBatchName);
   try {
-    BoundedWriter writer(batch.file());
+    platform::BoundedWriter writer(batch.file());
     produce(writer);
     writer.Add(kLineEnd);
     writer.Flush();
@@ -183,12 +164,12 @@ std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTit
 }
 
 void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand) {
-  WriteBatchFile(folder, [&](BoundedWriter& writer) { writer.Add(joinCommand); });
+  WriteBatchFile(folder, [&](platform::BoundedWriter& writer) { writer.Add(joinCommand); });
 }
 
 void WriteJoinBatch(const platform::Folder& folder, std::int64_t pieceCount,
                     std::string_view sourceTitle) {
-  WriteBatchFile(folder, [&](BoundedWriter& writer) {
+  WriteBatchFile(folder, [&](platform::BoundedWriter& writer) {
     ProduceJoinCommand(pieceCount, sourceTitle, [&](std::string_view part) { writer.Add(part); });
   });
 }
