@@ -9,8 +9,8 @@
 namespace platform {
 
 // Gathers the many small parts of a file in a buffer of bounded size and writes them out whenever
-// it is full, so that a file made of a million lines costs one buffer of memory and a few hundred
-// writes. A failure to write raises platform::Error as File::Write does.
+// it is full, so that a file made of a million lines costs one buffer of memory and one write per
+// 64 KiB. A failure to write raises platform::Error as File::Write does.
 class BoundedWriter {
  public:
   explicit BoundedWriter(File& file);
