@@ -1,52 +1,128 @@
 #!/usr/bin/env bash
-# Splits a 1 GiB file with filesplit-cli and with GNU split -b at the same piece sizes, in
-# alternating runs, and prints the median wall time of each, their ratio and each one's peak
-# memory. Usage: bench/compare_with_gnu_split.sh [RUNS] (default 9).
+# Whole-process figures of filesplit-cli beside the tools a user would run instead, each pair in
+# alternating runs, as the ratio of the median wall times (below 1: filesplit-cli is faster):
+#   - on the temporary folder's file system (ext4 here): a 1 GiB split against `cp` of the whole
+#     file and against GNU split at the same piece size, one-byte pieces against GNU split, and a
+#     join of 65,536 pieces against `cat` of them;
+#   - on XFS with reflink and on btrfs, loop-mounted images made for the run (root only): a split
+#     against GNU split and a join against `cat`, where the kernel shares extents instead of
+#     copying bytes.
+# Usage: bench/compare_with_gnu_split.sh [RUNS] (default 9). FILESPLIT_CLI names another build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-9}
 
-cli=build/release/cli/filesplit-cli
+cli=${FILESPLIT_CLI:-build/release/cli/filesplit-cli}
 if [ ! -x "$cli" ]; then
   bash scripts/install-dependencies.sh
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TESTS=OFF >/dev/null
   cmake --build build/release >/dev/null
 fi
-cli=$PWD/$cli
+cli=$(realpath "$cli")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/filesplit-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-head -c 1G /dev/urandom > "$work/source"
-mkdir "$work/out"
+mounts=()
+cleanup() {
+  for mounted in "${mounts[@]}"; do umount "$mounted" 2>/dev/null || umount -l "$mounted"; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-# Runs one command under /usr/bin/time in the output folder; prints "seconds peak-KiB".
+# Runs one shell command in a fresh output folder $out under /usr/bin/time; prints
+# "milliseconds peak-KiB".
 measure() {
-  rm -rf "$work/out" && mkdir "$work/out" && sync
-  local start end
+  rm -rf "$out" && mkdir "$out" && sync
+  local start end peak
   start=$(date +%s%N)
-  (cd "$work/out" && /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null)
+  (cd "$out" && /usr/bin/time -v -o "$work/time.txt" bash -c "$1" >/dev/null)
   end=$(date +%s%N)
-  local peak
   peak=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$work/time.txt")
-  echo "$(( (end - start) / 1000000 )) $peak"
+  echo "$(((end - start) / 1000000)) $peak"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-echo "1 GiB source, $runs alternating runs each, $(nproc) cores, $(df -T "$work" | awk 'NR==2 {print $2}') file system"
-for mib in 10 100; do
-  ours_ms=() ours_kib=() gnu_ms=() gnu_kib=()
+# compare LABEL OURS THEIRS THEIR-NAME: both commands in turn, then one line of medians, the
+# ratio and the peaks.
+compare() {
+  local label=$1 ours=$2 theirs=$3 name=$4 i ms kib
+  local ours_ms=() ours_kib=() their_ms=() their_kib=()
   for ((i = 0; i < runs; i++)); do
-    read -r ms kib < <(measure "$cli" split "$work/source" "$mib" MB)
+    read -r ms kib < <(measure "$ours")
     ours_ms+=("$ms") ours_kib+=("$kib")
-    read -r ms kib < <(measure split -b "${mib}M" "$work/source" piece.)
-    gnu_ms+=("$ms") gnu_kib+=("$kib")
+    read -r ms kib < <(measure "$theirs")
+    their_ms+=("$ms") their_kib+=("$kib")
   done
-  ours=$(printf '%s\n' "${ours_ms[@]}" | median)
-  gnu=$(printf '%s\n' "${gnu_ms[@]}" | median)
-  ours_peak=$(printf '%s\n' "${ours_kib[@]}" | sort -n | tail -1)
-  gnu_peak=$(printf '%s\n' "${gnu_kib[@]}" | sort -n | tail -1)
-  awk -v mib="$mib" -v o="$ours" -v g="$gnu" -v op="$ours_peak" -v gp="$gnu_peak" 'BEGIN {
-    printf "%3d MiB pieces: filesplit-cli %6.0f ms, GNU split %6.0f ms, ratio %.2f; peak memory %.1f MiB and %.1f MiB\n",
-           mib, o, g, o / g, op / 1024, gp / 1024 }'
+  awk -v label="$label" -v name="$name" \
+    -v o="$(printf '%s\n' "${ours_ms[@]}" | median)" \
+    -v t="$(printf '%s\n' "${their_ms[@]}" | median)" \
+    -v op="$(printf '%s\n' "${ours_kib[@]}" | sort -n | tail -1)" \
+    -v tp="$(printf '%s\n' "${their_kib[@]}" | sort -n | tail -1)" 'BEGIN {
+    printf "  %-28s filesplit-cli %7.0f ms, %-9s %7.0f ms, ratio %5.2f; peak %5.1f and %5.1f MiB\n",
+           label, o, name, t, (t > 0 ? o / t : 0), op / 1024, tp / 1024 }'
+}
+
+# One folder of pieces of `size` bytes each from `source`, for the joins.
+pieces_of() {
+  local source=$1 size=$2 into=$3
+  mkdir -p "$into" && (cd "$into" && "$cli" split "$source" "$size" Bytes >/dev/null)
+  echo "$into/SplitFile1"
+}
+
+# cat of the first `count` pieces in `folder`, in join order, into joined in the output folder.
+cat_pieces() { echo "cd '$1' && cat \$(seq -f 'SplitFile.%03g' $2) >'$out/joined'"; }
+
+# The splits and joins on the file system that holds `place`; `against` says which tools.
+run_on() {
+  local place=$1 against=$2
+  local source=$place/source
+  out=$place/out
+  echo "$(df -T "$place" | awk 'NR==2 {print $2}') at $place, 1 GiB source, $runs alternating runs each"
+  head -c 1G /dev/urandom >"$source"
+  for mib in 10 100; do
+    compare "split, $mib MiB pieces" "'$cli' split '$source' $mib MB" \
+      "split -b ${mib}M '$source' piece." "GNU split"
+  done
+  if [ "$against" = cp ]; then
+    compare "split, one piece" "'$cli' split '$source' 1024 MB" "cp '$source' copy" "cp"
+    head -c 100000 /dev/urandom >"$place/small"
+    compare "split, 100,000 1-byte pieces" "'$cli' split '$place/small' 1 Bytes" \
+      "split -b 1 -a 5 '$place/small' piece." "GNU split"
+    local many
+    head -c $((65536 * 16)) /dev/urandom >"$place/mid"
+    many=$(pieces_of "$place/mid" 16 "$place/many")
+    compare "join, 65,536 pieces" "'$cli' join --output joined '$many'" \
+      "$(cat_pieces "$many" 65536)" "cat"
+  else
+    local big
+    big=$(pieces_of "$source" $((100 << 20)) "$place/big")
+    compare "join, 100 MiB pieces" "'$cli' join --output joined '$big'" \
+      "$(cat_pieces "$big" 11)" "cat"
+  fi
+  rm -rf "$place"/*
+}
+
+echo "filesplit-cli $cli on $(nproc) cores"
+run_on "$work" cp
+
+# The copy-on-write file systems, where the kernel can share the source's extents.
+reflink_skip=""
+[ "$(id -u)" -eq 0 ] || reflink_skip="loop-mounting needs root"
+command -v mkfs.xfs >/dev/null && command -v mkfs.btrfs >/dev/null ||
+  reflink_skip=${reflink_skip:-"mkfs.xfs or mkfs.btrfs is missing (xfsprogs, btrfs-progs)"}
+if [ -n "$reflink_skip" ]; then
+  echo "XFS and btrfs skipped: $reflink_skip"
+  exit 0
+fi
+for kind in xfs btrfs; do
+  image=$work/$kind.img
+  truncate -s 6G "$image"
+  if [ "$kind" = xfs ]; then mkfs.xfs -q -m reflink=1 "$image"; else mkfs.btrfs -q "$image" >/dev/null; fi
+  mkdir "$work/$kind"
+  mount -o loop "$image" "$work/$kind"
+  mounts+=("$work/$kind")
+  run_on "$work/$kind" cat
+  umount "$work/$kind"
+  mounts=()
+  rm -f "$image"
 done

@@ -25,15 +25,20 @@ std::string CopyCheckingDigests(const platform::Folder& pieces, const split::Joi
                                 const std::map<std::string, std::string>& digests,
                                 platform::File& output) {
   Sha256 joined;
+  std::uint64_t joinedLength = 0;
   for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
     const std::string name = split::PieceName(number);
     const auto piece = platform::File::OpenForReadingIn(pieces, name);
+    const std::uint64_t length = piece.LengthWhenOpened();
+    // The kernel's copy, which shares the piece's extents where the file system can; the digests
+    // are then taken of the bytes read back from the output, the very bytes that are published.
+    platform::CopyRange(piece, 0, length, output);
     Sha256 digest;
-    ForEachBlock(piece, [&](std::string_view block) {
+    ForEachBlock(output, joinedLength, length, [&](std::string_view block) {
       digest.Update(block);
       joined.Update(block);
-      output.Write(block);
     });
+    joinedLength += length;
     if (digest.HexDigest() != digests.at(name)) {
       return "the piece " + pieces.PathOf(name) + " does not match its checksum in " +
              kChecksumsName + "; nothing was joined";

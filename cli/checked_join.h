@@ -14,9 +14,9 @@ namespace cli {
 std::string MissingDigest(const split::JoinPlan& plan,
                           const std::map<std::string, std::string>& digests);
 
-// Copies the pieces of `plan` in `pieces` into `output`, each checked against its digest and the
-// whole against the title's, on the very bytes that go into the output. Returns "" or which
-// piece or joined file does not match; the caller then must not publish the output.
+// Copies the pieces of `plan` in `pieces` into `output`, opening each once, each checked against
+// its digest and the whole against the title's, on the bytes as the output holds them. Returns ""
+// or which piece or joined file does not match; the caller then must not publish the output.
 std::string CopyCheckingDigests(const platform::Folder& pieces, const split::JoinPlan& plan,
                                 const std::map<std::string, std::string>& digests,
                                 platform::File& output);

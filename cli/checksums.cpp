@@ -4,6 +4,7 @@
 
 #include "cli/file_blocks.h"
 #include "cli/sha256.h"
+#include "platform/bounded_writer.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/folder.h"
@@ -44,24 +45,24 @@ std::string JoinedFileName(const std::string& sourceTitle) {
 
 void WriteChecksums(const platform::Folder& folder, std::int64_t pieceCount,
                     const std::string& joinedName) {
-  // One read of every piece gives its own digest and, in order, the joined file's.
-  Sha256 joined;
-  std::string text;
-  for (std::int64_t number = 1; number <= pieceCount; ++number) {
-    const std::string name = split::PieceName(number);
-    const auto piece = platform::File::OpenForReadingIn(folder, name);
-    Sha256 digest;
-    ForEachBlock(piece, [&](std::string_view block) {
-      digest.Update(block);
-      joined.Update(block);
-    });
-    text += Line(digest.HexDigest(), name);
-  }
-  text += Line(joined.HexDigest(), joinedName);
-
   platform::UnfinishedFile sums(folder, kChecksumsName);
   try {
-    sums.file().Write(text);
+    // Each line goes out as its piece is read, so that the list of a million pieces is never
+    // held whole. One read of every piece gives its own digest and, in order, the joined file's.
+    platform::BoundedWriter lines(sums.file());
+    Sha256 joined;
+    for (std::int64_t number = 1; number <= pieceCount; ++number) {
+      const std::string name = split::PieceName(number);
+      const auto piece = platform::File::OpenForReadingIn(folder, name);
+      Sha256 digest;
+      ForEachBlock(piece, [&](std::string_view block) {
+        digest.Update(block);
+        joined.Update(block);
+      });
+      lines.Add(Line(digest.HexDigest(), name));
+    }
+    lines.Add(Line(joined.HexDigest(), joinedName));
+    lines.Flush();
     sums.Finish();
   } catch (const platform::Error&) {
     // A list cut off would pass pieces it no longer names; the file was created new, so it is ours.

@@ -38,16 +38,29 @@ std::string PieceProblem(const platform::Folder& pieces, const std::string& name
   }
 }
 
+// The first piece that cannot be joined, told as PieceProblem tells it, or "".
+std::string FirstPieceProblem(const platform::Folder& pieces, const split::JoinPlan& plan) {
+  for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
+    if (std::string problem = PieceProblem(pieces, split::PieceName(number)); !problem.empty()) {
+      return problem;
+    }
+  }
+  return "";
+}
+
+// Each piece is opened once, relative to the folder, and its length taken from the status that
+// opening took: the kernel's copy moves its bytes, or shares its extents where the file system
+// can.
 void CopyPieces(const platform::Folder& pieces, const split::JoinPlan& plan,
                 platform::File& output) {
   for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
-    auto piece = platform::File::OpenForReadingIn(pieces, split::PieceName(number));
-    platform::CopyRange(piece, 0, piece.Length(), output);
+    const auto piece = platform::File::OpenForReadingIn(pieces, split::PieceName(number));
+    platform::CopyRange(piece, 0, piece.LengthWhenOpened(), output);
   }
 }
 
-int RefuseExisting(const std::string& outputPath) {
-  return ExitWith(kExitRefused, outputPath + " already exists; nothing was written");
+std::string ExistingOutput(const std::string& outputPath) {
+  return outputPath + " already exists; nothing was written";
 }
 
 int RefuseUsage() { return ExitWith(kExitRefused, std::string("usage: ") + kJoinSynopsis); }
@@ -106,16 +119,17 @@ int RunJoinCommand(int argc, char** argv) {
   } catch (const platform::Error& error) {
     return ExitWith(kExitRefused, error.description());
   }
-  for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
-    if (const std::string problem = PieceProblem(*pieces, split::PieceName(number));
-        !problem.empty()) {
-      return ExitWith(kExitRefused, problem);
-    }
-  }
+  // The pieces are not looked at before they are copied, which would open each of them twice.
+  // Whatever stops the join, a missing or unreadable piece is what it names first: the pieces
+  // are looked over then, and only then.
+  const auto stopWith = [&](int status, const std::string& message) {
+    const std::string problem = FirstPieceProblem(*pieces, plan);
+    return problem.empty() ? ExitWith(status, message) : ExitWith(kExitRefused, problem);
+  };
   const Digests digests = DigestsFor(*pieces, plan);
-  if (!digests.refusal.empty()) return ExitWith(kExitRefused, digests.refusal);
+  if (!digests.refusal.empty()) return stopWith(kExitRefused, digests.refusal);
   if (struct stat info{}; ::lstat(outputPath.c_str(), &info) == 0) {
-    return RefuseExisting(outputPath);
+    return stopWith(kExitRefused, ExistingOutput(outputPath));
   }
 
   // The joined bytes take the output's name only when whole, and never a name already taken, so
@@ -126,14 +140,16 @@ int RunJoinCommand(int argc, char** argv) {
       // Checked before it is published: a join that does not match never appears at all.
       const std::string mismatch =
           CopyCheckingDigests(*pieces, plan, *digests.byName, output.file());
-      if (!mismatch.empty()) return ExitWith(kExitFailed, mismatch);
+      if (!mismatch.empty()) return stopWith(kExitFailed, mismatch);
     } else {
       CopyPieces(*pieces, plan, output.file());
     }
     output.Publish();
   } catch (const platform::Error& error) {
-    if (error.number() == platform::errors::kFileAlreadyExists) return RefuseExisting(outputPath);
-    return ExitWith(kExitFailed, error.description());
+    if (error.number() == platform::errors::kFileAlreadyExists) {
+      return stopWith(kExitRefused, ExistingOutput(outputPath));
+    }
+    return stopWith(kExitFailed, error.description());
   }
   std::printf("Joined %lld pieces into %s%s\n", static_cast<long long>(plan.pieceCount),
               outputPath.c_str(), digests.byName ? ", checked against SHA256SUMS" : "");

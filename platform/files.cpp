@@ -58,7 +58,7 @@ bool CreateFolderUnlessTaken(const std::string& path) {
 namespace {
 
 constexpr int kReadingFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-constexpr int kCreatingFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY;
+constexpr int kCreatingFlags = O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY;
 
 }  // namespace
 
@@ -85,6 +85,7 @@ File File::Checked(int fd, const std::string& path) {
   if (!S_ISREG(info.st_mode)) {
     throw ClassicError(errors::kFileNotFound, "opening '" + path + "': not an ordinary file");
   }
+  file.lengthWhenOpened_ = static_cast<std::uint64_t>(info.st_size);
   return file;
 }
 
@@ -102,13 +103,16 @@ File File::CreateNewIn(const Folder& folder, const std::string& name) {
 }
 
 File::File(File&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      lengthWhenOpened_(other.lengthWhenOpened_) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
     path_ = std::move(other.path_);
+    lengthWhenOpened_ = other.lengthWhenOpened_;
   }
   return *this;
 }

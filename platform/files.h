@@ -35,7 +35,8 @@ class File {
   // The same for a file in `folder`, never through a symbolic link: one at the file's name is
   // refused, as a folder or a device is.
   static File OpenForReadingIn(const Folder& folder, const std::string& name);
-  // Creates a new file for writing; an existing file of that name is never overwritten.
+  // Creates a new file for writing, and for reading back what was written; an existing file of
+  // that name is never overwritten.
   static File CreateNew(const std::string& path);
   // The same in `folder`: a symbolic link at the name counts as a file already there, so the
   // bytes never go where the link points.
@@ -52,6 +53,9 @@ class File {
   int descriptor() const { return fd_; }
 
   std::uint64_t Length() const;
+  // The length the file had when it was opened for reading, from the status the opening took
+  // anyway: a caller that opens many small files saves a system call on each.
+  std::uint64_t LengthWhenOpened() const { return lengthWhenOpened_; }
   // Raises an error when the file was removed since it was opened or no longer reaches `end`
   // bytes, so that nothing is read from a file that is going away.
   void EnsureReaches(std::uint64_t end) const;
@@ -65,6 +69,7 @@ class File {
   static File Checked(int fd, const std::string& path);
   int fd_ = -1;
   std::string path_;
+  std::uint64_t lengthWhenOpened_ = 0;
 };
 
 // Piece copies go in blocks of this size, so memory stays bounded and the caller can keep its

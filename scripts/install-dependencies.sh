@@ -28,6 +28,8 @@ packages=(
   dpkg-dev fakeroot file imagemagick scdoc man-db lintian desktop-file-utils appstream
   bash-completion   # the functions the completion of filesplit-cli is written with, for its test
   librsvg2-bin      # rsvg-convert, to hold the scalable icon against the pixel one
+  # Loop-mounted XFS (with reflink) and btrfs images, where the copies share extents.
+  xfsprogs btrfs-progs
 )
 
 # JoinFile.bat is written in code page 936, which Wine takes as its ANSI code page only under a

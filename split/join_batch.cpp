@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/bounded_writer.h"
 #include "platform/code_page_936.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -106,31 +107,44 @@ std::int64_t PiecesOnLine(std::int64_t firstPiece, std::int64_t lastPiece,
   return piece - firstPiece;
 }
 
-std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle) {
+namespace {
+
+// Hands the join command to `emit` part by part, in order, as it is made, so that a writer can
+// pass it on without ever holding the whole list of a million pieces.
+template <typename Emit>
+void ProduceJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle, Emit&& emit) {
   const std::string title = BatchTitle(sourceTitle);
-  std::string command;
   for (std::int64_t first = 1; first <= pieceCount;) {
     const std::int64_t last = first + PiecesOnLine(first, pieceCount, title) - 1;
-    command += kCommandStart;
-    if (first > 1) command += "\"" + title + "\"";
-    for (std::int64_t piece = first; piece <= last; ++piece) {
-      if (piece > 1) command += kPieceSeparator;
-      command += PieceName(piece);
+    emit(kCommandStart);
+    if (first > 1) {
+      emit("\"");
+      emit(title);
+      emit("\"");
     }
-    command += kTitleStart;
-    command += title;
-    command += "\"";
-    command += kLineEnd;
+    for (std::int64_t piece = first; piece <= last; ++piece) {
+      if (piece > 1) emit(kPieceSeparator);
+      emit(kPieceNameStart);
+      emit(PieceNumberText(piece));
+    }
+    emit(kTitleStart);
+    emit(title);
+    emit("\"");
+    emit(kLineEnd);
     first = last + 1;
   }
-  command += kLastLine;
-  return command;
+  emit(kLastLine);
 }
 
-void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand) {
+// Creates JoinFile.bat in `folder` and has `produce` fill it through a bounded buffer.
+template <typename Produce>
+void WriteBatchFile(const platform::Folder& folder, Produce&& produce) {
   platform::UnfinishedFile batch(folder, kJoinBatchName);
   try {
-    batch.file().Write(std::string(joinCommand) + std::string(kLineEnd));
+    platform::BoundedWriter writer(batch.file());
+    produce(writer);
+    writer.Add(kLineEnd);
+    writer.Flush();
     batch.Finish();
   } catch (const platform::Error&) {
     // A batch file cut off in its piece list would join only some pieces, or with no output name
@@ -139,6 +153,25 @@ void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand
     batch.Remove();
     throw;
   }
+}
+
+}  // namespace
+
+std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle) {
+  std::string command;
+  ProduceJoinCommand(pieceCount, sourceTitle, [&](std::string_view part) { command += part; });
+  return command;
+}
+
+void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand) {
+  WriteBatchFile(folder, [&](platform::BoundedWriter& writer) { writer.Add(joinCommand); });
+}
+
+void WriteJoinBatch(const platform::Folder& folder, std::int64_t pieceCount,
+                    std::string_view sourceTitle) {
+  WriteBatchFile(folder, [&](platform::BoundedWriter& writer) {
+    ProduceJoinCommand(pieceCount, sourceTitle, [&](std::string_view part) { writer.Add(part); });
+  });
 }
 
 }  // namespace split

@@ -52,5 +52,10 @@ std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTit
 // be written whole it is removed again before the error is raised, and a process ended while it
 // is written takes it away.
 void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand);
+// The same for the join command of `pieceCount` pieces and `sourceTitle` (BuildJoinCommand),
+// written as it is made through a buffer of 64 KiB: the memory it takes does not grow
+// with the number of pieces.
+void WriteJoinBatch(const platform::Folder& folder, std::int64_t pieceCount,
+                    std::string_view sourceTitle);
 
 }  // namespace split

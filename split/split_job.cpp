@@ -167,9 +167,10 @@ void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNu
   host_.AppendStatus(PieceLine(lastNumber, remaining));
 
   host_.AppendStatus("Creating Batch to join splitted files");
-  const std::string joinCommand = BuildJoinCommand(lastNumber, request.sourceTitle);
   host_.Yield();
-  WriteJoinBatch(folder, joinCommand);
+  // Made as it is written: held whole, the command of a million pieces would take tens of
+  // megabytes.
+  WriteJoinBatch(folder, lastNumber, request.sourceTitle);
   host_.FolderWritten(folder, lastNumber);
 
   host_.AppendStatus("Split process completed successfully");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "split/join_batch.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace {
@@ -78,6 +79,29 @@ TEST_F(ChecksumTest, SplitWritesWhatSha256sumChecksAndJoinGivesTheFileItNames) {
     EXPECT_EQ(afterJoin.exitCode, 0) << afterJoin.out << afterJoin.err;
     EXPECT_EQ(afterJoin.out, checked + c.joined + ": OK\n");
   }
+}
+
+// Thousands of lines, many times the buffer they are written through, all as sha256sum reads them.
+TEST_F(ChecksumTest, ThousandsOfPiecesAreListedWholeAndInOrder) {
+  constexpr std::size_t kPieces = 5000;
+  const std::string source = PatternBytes(kPieces);
+  WriteFile(at("many.bin"), source);
+  ASSERT_EQ(Cli({"split", "--checksum", "many.bin", "1", "Bytes"}).exitCode, 0);
+  const std::string sums = ReadFile(at("SplitFile1/SHA256SUMS"));
+  EXPECT_EQ(std::count(sums.begin(), sums.end(), '\n'), static_cast<long>(kPieces + 1));
+  std::size_t next = 0;
+  for (std::size_t number = 1; number <= kPieces; ++number) {
+    const std::string line = "  " + split::PieceName(static_cast<std::int64_t>(number)) + "\n";
+    next = sums.find(line, next);
+    ASSERT_NE(next, std::string::npos) << "piece " << number << " missing or out of order";
+  }
+  const auto check = Check("SplitFile1", {"--quiet", "--ignore-missing"});
+  EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+  const auto join = Cli({"join", "SplitFile1"});
+  ASSERT_EQ(join.exitCode, 0) << join.err;
+  EXPECT_TRUE(ReadFile(at("SplitFile1/many.bin")) == source);
+  const auto whole = Check("SplitFile1", {"--quiet"});
+  EXPECT_EQ(whole.exitCode, 0) << whole.out << whole.err;
 }
 
 TEST_F(ChecksumTest, WithoutTheOptionTheFolderHoldsNoChecksums) {

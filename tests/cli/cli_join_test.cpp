@@ -114,6 +114,46 @@ TEST_F(CliTest, JoinRefusesWhatThisProgramDidNotWrite) {
   EXPECT_EQ(Cli({"join"}).exitCode, 2);
 }
 
+// The pieces are opened only as they are copied, yet a missing one is named before any other
+// reason to stop, whether the join would have stopped before copying, or after some pieces.
+TEST_F(CliTest, JoinNamesAMissingPieceBeforeAnyOtherReasonToStop) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> splitOptions;
+    std::function<void(const std::string& folder)> spoil;
+    test_support::ProgramOptions options;
+  };
+  const std::vector<Case> cases = {
+      {"nothing else", {}, [](const std::string&) {}, {}},
+      {"the output exists", {}, [](const std::string& f) { WriteFile(f + "/a.zip", "mine"); }, {}},
+      {"the output cannot be written whole",
+       {},
+       [](const std::string&) {},
+       {.fileSizeLimit = 1500}},
+      {"a piece does not match SHA256SUMS",
+       {"--checksum"},
+       [](const std::string& f) { WriteFile(f + "/SplitFile.001", std::string(1024, 'x')); },
+       {}},
+  };
+  WriteFile(at("a.zip"), PatternBytes(3000));
+  int number = 0;
+  for (const auto& c : cases) {
+    std::vector<std::string> split = {"split"};
+    split.insert(split.end(), c.splitOptions.begin(), c.splitOptions.end());
+    split.insert(split.end(), {"a.zip", "1"});
+    ASSERT_EQ(Cli(split).exitCode, 0) << c.what;
+    const std::string folder = at("SplitFile" + std::to_string(++number));
+    c.spoil(folder);
+    ASSERT_EQ(::unlink((folder + "/SplitFile.003").c_str()), 0);
+    const auto before = test_support::Entries(folder);
+    const auto result = Cli({"join", folder}, c.options);
+    EXPECT_EQ(result.exitCode, 2) << c.what;
+    EXPECT_EQ(result.err, "filesplit-cli: the piece " + folder + "/SplitFile.003 is missing\n")
+        << c.what;
+    EXPECT_EQ(test_support::Entries(folder), before) << c.what << ": nothing joined, no temporary";
+  }
+}
+
 TEST_F(CliTest, JoinRefusesAPieceThatIsNotARegularFileLinksIncluded) {
   const std::string source = PatternBytes(3000);
   WriteFile(at("a.zip"), source);

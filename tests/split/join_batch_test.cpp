@@ -7,6 +7,7 @@
 
 #include "platform/folder.h"
 #include "split/join_batch_reader.h"
+#include "tests/support/same_bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -100,6 +101,21 @@ TEST(WriteJoinBatch, WritesTheCommandAndOneClosingLineEnd) {
   split::WriteJoinBatch(platform::Folder::Open(folder.path()), split::BuildJoinCommand(2, "a.zip"));
   EXPECT_EQ(test_support::ReadFile(folder / "JoinFile.bat"),
             "Copy/b SplitFile.001 + SplitFile.002  \"a.zip\"\r\nExit\r\n");
+}
+
+// From one piece, through the first line break, to a batch file many times the writer's buffer,
+// where a part that straddles a full buffer shows.
+TEST(WriteJoinBatch, WritesTheCommandAsItIsMadeByteForByte) {
+  const std::string title = "中文 报告 100% final.bin";
+  const std::int64_t firstLine = split::PiecesOnLine(1, 1000000, split::BatchTitle(title));
+  for (const std::int64_t pieces : {std::int64_t{1}, std::int64_t{2}, firstLine, firstLine + 1,
+                                    std::int64_t{5000}, std::int64_t{100000}}) {
+    test_support::TempFolder folder;
+    split::WriteJoinBatch(platform::Folder::Open(folder.path()), pieces, title);
+    EXPECT_TRUE(test_support::SameBytes(test_support::ReadFile(folder / "JoinFile.bat"),
+                                        split::BuildJoinCommand(pieces, title) + "\r\n"))
+        << pieces << " pieces";
+  }
 }
 
 struct TitleCase {
