@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include "app/frm_split.h"
 #include "controls/button/styled_button.h"
 #include "platform/font_substitutes.h"
+#include "platform/list_box.h"
 #include "platform/services.h"
 
 namespace {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   };
   app::frmSplit window;
   window.Show();
-  QTest::qWaitForWindowExposed(&window);
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
   QTest::mouseClick(&window.cBrowse(), Qt::LeftButton);
   QTest::keyClicks(&window.txtSize(), argv[2]);
   window.cboSize().setCurrentIndex(std::atoi(argv[3]));
