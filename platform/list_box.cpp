@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
-#include <climits>
 
 #include "platform/list_box_entries.h"
 #include "platform/one_row_delegate.h"
+#include "platform/scroll_bar.h"
 
 namespace platform {
 
@@ -25,6 +25,7 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), entries_(new ListBoxEntri
   setSelectionMode(QAbstractItemView::SingleSelection);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBar(new ScrollBar(Qt::Vertical, this));
   // Opaque, so a new entry repaints the list alone and not the window behind it.
   setAutoFillBackground(true);
   nextFrame_.setSingleShot(true);
@@ -33,16 +34,29 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), entries_(new ListBoxEntri
 
 ListBox::~ListBox() = default;
 
-void ListBox::AddEntry(std::string_view utf8) { entries_->Append(utf8); }
+// An entry that lands in view is painted at the next turn of the event loop, as a person watches
+// the first screenful fill; past that, new entries only move the scroll bar, and the list tells
+// its view of them once a frame.
+void ListBox::AddEntry(std::string_view utf8) {
+  entries_->Append(utf8);
+  emit EntryAdded(count() - 1);
+  const bool inView = (count() - 1) * RowHeight() - verticalOffset() < viewport()->height();
+  if (inView || !lastShown_.isValid() || lastShown_.hasExpired(frameMilliseconds_)) {
+    ShowAddedEntries();
+  } else if (!nextFrame_.isActive()) {
+    nextFrame_.start(std::max<qint64>(0, frameMilliseconds_ - lastShown_.elapsed()));
+  }
+}
 
 void ListBox::AddEntry(const QString& entry) {
   const QByteArray utf8 = entry.toUtf8();
-  entries_->Append(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  AddEntry(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 int ListBox::count() const { return entries_->Count(); }
 
 void ListBox::setCurrentRow(int row) {
+  if (row >= Rows()) ShowAddedEntries();
   selectionModel()->setCurrentIndex(Row(row), QItemSelectionModel::ClearAndSelect);
 }
 
@@ -53,32 +67,21 @@ QString ListBox::SelectedEntry() const {
   return selected.isEmpty() ? QString() : entries_->Entry(selected.constFirst().row());
 }
 
-// The entry is in the list already; the screen learns of it here. An entry that lands in view
-// is painted at the next turn of the event loop, as a person watches the first screenful fill;
-// past that, new entries only move the scroll bar, and that once a frame.
+void ListBox::ShowAddedEntries() {
+  nextFrame_.stop();
+  entries_->Publish();
+  frameMilliseconds_ = FrameMilliseconds();
+  lastShown_.start();
+}
+
 void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
   // QListView's own handling lays out every row again; the rows here need no layout.
   QAbstractItemView::rowsInserted(parent, start, end);
   if (parent.isValid()) return;
-  if (firstUnshown_ < 0 || start < firstUnshown_) firstUnshown_ = start;
-  const bool inView = start * RowHeight() - verticalOffset() < viewport()->height();
-  const int sinceShown = lastShown_.isValid() ? static_cast<int>(lastShown_.elapsed()) : INT_MAX;
-  if (inView || sinceShown >= FrameMilliseconds()) {
-    ShowAddedEntries();
-  } else if (!nextFrame_.isActive()) {
-    nextFrame_.start(FrameMilliseconds() - sinceShown);
-  }
-}
-
-void ListBox::ShowAddedEntries() {
-  nextFrame_.stop();
-  if (firstUnshown_ < 0) return;
   updateGeometries();
-  const QRect added(0, firstUnshown_ * RowHeight() - verticalOffset(), viewport()->width(),
+  const QRect added(0, start * RowHeight() - verticalOffset(), viewport()->width(),
                     viewport()->height());
   if (added.intersects(viewport()->rect())) viewport()->update(added & viewport()->rect());
-  firstUnshown_ = -1;
-  lastShown_.start();
 }
 
 void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
@@ -92,9 +95,11 @@ int ListBox::FrameMilliseconds() const {
   return rate >= 20 ? std::max(1, static_cast<int>(1000 / rate)) : kUsualFrameMilliseconds;
 }
 
+int ListBox::Rows() const { return entries_->rowCount(); }
+
 int ListBox::RowHeight() const {
   if (rowHeight_ > 0) return rowHeight_;
-  if (count() == 0) return std::max(1, fontMetrics().height());
+  if (Rows() == 0) return std::max(1, fontMetrics().height());
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   rowHeight_ = std::max(1, itemDelegate()->sizeHint(option, Row(0)).height());
@@ -125,11 +130,11 @@ void ListBox::resizeEvent(QResizeEvent* event) { QAbstractItemView::resizeEvent(
 void ListBox::updateGeometries() {
   QScrollBar& bar = *verticalScrollBar();
   if (verticalScrollMode() == ScrollPerItem) {
-    bar.setRange(0, std::max(0, count() - RowsInView()));
+    bar.setRange(0, std::max(0, Rows() - RowsInView()));
     bar.setPageStep(RowsInView());
     bar.setSingleStep(1);
   } else {
-    bar.setRange(0, std::max(0, count() * RowHeight() - viewport()->height()));
+    bar.setRange(0, std::max(0, Rows() * RowHeight() - viewport()->height()));
     bar.setPageStep(viewport()->height());
     bar.setSingleStep(RowHeight());
   }
@@ -159,7 +164,7 @@ QModelIndex ListBox::indexAt(const QPoint& point) const {
     return {};
   }
   const int row = (point.y() + verticalOffset()) / RowHeight();
-  return row < count() ? Row(row) : QModelIndex();
+  return row < Rows() ? Row(row) : QModelIndex();
 }
 
 void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -184,7 +189,7 @@ void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {
-  if (count() == 0) return {};
+  if (Rows() == 0) return {};
   const QModelIndex current = currentIndex();
   if (!current.isValid()) return Row(0);
   int row = current.row();
@@ -196,17 +201,17 @@ QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers
     case MovePageUp: row -= RowsInView(); break;
     case MovePageDown: row += RowsInView(); break;
     case MoveHome: row = 0; break;
-    case MoveEnd: row = count() - 1; break;
+    case MoveEnd: row = Rows() - 1; break;
     case MoveLeft:
     case MoveRight: break;
   }
-  return Row(std::clamp(row, 0, count() - 1));
+  return Row(std::clamp(row, 0, Rows() - 1));
 }
 
 void ListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
   const QRect area = rect.normalized();
   const int first = FirstRowAt(area.top());
-  const int last = std::min(count() - 1, (area.bottom() + verticalOffset()) / RowHeight());
+  const int last = std::min(Rows() - 1, (area.bottom() + verticalOffset()) / RowHeight());
   QItemSelection selection;
   if (first <= last && area.right() >= 0 && area.left() < viewport()->width()) {
     selection.select(Row(first), Row(last));
@@ -238,7 +243,7 @@ void ListBox::paintEvent(QPaintEvent* event) {
   const QModelIndex hover =
       viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos())) : QModelIndex();
   const QRect area = event->rect();
-  const int last = std::min(count() - 1, (area.bottom() + verticalOffset()) / RowHeight());
+  const int last = std::min(Rows() - 1, (area.bottom() + verticalOffset()) / RowHeight());
   for (int row = FirstRowAt(area.top()); row <= last; ++row) {
     const QModelIndex index = Row(row);
     option.rect = visualRect(index);

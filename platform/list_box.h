@@ -15,9 +15,9 @@ class ListBoxEntries;
 // Entries are often added one at a time with the event loop turning in between, up to hundreds
 // of thousands of them, so adding one costs the same at the last entry as at the first: the rows
 // are placed by their number alone (QListView's own layout walks every row whenever one is
-// added), only the rows in view are painted, and the screen learns of new entries at most once a
-// frame: the entry is in the list at once, the scroll bar and the rows in view follow at the next
-// frame (or at ShowAddedEntries).
+// added), only the rows in view are painted, and past the first screenful the view learns of new
+// entries at most once a frame: the entry is in the list (count, Entry) at once, the model's rows,
+// the scroll bar and the screen follow at the next frame, or at ShowAddedEntries.
 class ListBox : public QListView {
   Q_OBJECT
 
@@ -44,6 +44,10 @@ class ListBox : public QListView {
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   void doItemsLayout() override;
 
+ signals:
+  // An entry was stored as `row`; the model's rows take it at the next frame.
+  void EntryAdded(int row);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +64,7 @@ class ListBox : public QListView {
   QSize viewportSizeHint() const override;
 
  private:
+  int Rows() const;  // the model's rows: the entries the view knows of
   int RowHeight() const;
   int RowsInView() const;
   int FirstRowAt(int y) const;
@@ -68,9 +73,8 @@ class ListBox : public QListView {
 
   ListBoxEntries* entries_;
   mutable int rowHeight_ = 0;  // 0 until measured, and again after a change of font or style
-  // The first entry added since the screen last caught up, or -1.
-  int firstUnshown_ = -1;
   QElapsedTimer lastShown_;
+  int frameMilliseconds_ = 16;
   QTimer nextFrame_;
 };
 

@@ -3,10 +3,14 @@
 namespace platform {
 
 void ListBoxEntries::Append(std::string_view utf8) {
-  const int row = Count();
-  beginInsertRows(QModelIndex(), row, row);
   text_.append(utf8.data(), static_cast<qsizetype>(utf8.size()));
   ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+}
+
+void ListBoxEntries::Publish() {
+  if (!HasUnpublished()) return;
+  beginInsertRows(QModelIndex(), published_, Count() - 1);
+  published_ = Count();
   endInsertRows();
 }
 
@@ -16,11 +20,11 @@ QString ListBoxEntries::Entry(int row) const {
 }
 
 int ListBoxEntries::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : Count();
+  return parent.isValid() ? 0 : published_;
 }
 
 QVariant ListBoxEntries::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= Count()) return {};
+  if (!index.isValid() || index.row() >= published_) return {};
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return Entry(index.row());
   return {};
 }

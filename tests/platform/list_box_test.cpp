@@ -149,6 +149,24 @@ TEST_F(ListBoxTest, EntriesThatComeFasterThanTheScreenArePaintedOnceAFrame) {
   EXPECT_EQ(RowAt(inView * height - 1), 2999);
 }
 
+// Past a few hundred entries the thumb is at its shortest and at the top: more entries change
+// the range but not one pixel of the scroll bar, which then does not paint; moving the thumb does.
+TEST_F(ListBoxTest, TheScrollBarPaintsOnlyWhenWhatItShowsChanges) {
+  AddLines(0, 5000);
+  list.ShowAddedEntries();
+  QCoreApplication::processEvents();
+  QScrollBar& bar = *list.verticalScrollBar();
+  PaintCounter counter{&bar};
+  AddLines(5000, 10000);
+  list.ShowAddedEntries();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar.maximum(), 10000 - list.viewport()->height() / RowHeight());
+  EXPECT_EQ(counter.paints, 0);
+  bar.setValue(bar.maximum());
+  QCoreApplication::processEvents();
+  EXPECT_GT(counter.paints, 0) << "the thumb moved to the end";
+}
+
 TEST_F(ListBoxTest, AHundredThousandEntriesHoldInAFewMegabytes) {
   const std::size_t before = HeapInUse();
   for (int line = 1; line <= 100000; ++line) {
