@@ -1,14 +1,15 @@
 // One split run from the real main window, timed from the click on the split button to its end,
 // with the moment each piece's status line reached the log. Prints one line of figures:
-//   pieces=N window_s=S first10_rate=R last10_rate=R log_heap_mib=M
-// where the rates are pieces per second over the first and the last tenth of the pieces, and
-// the heap figure is what the run left in memory, the progress window and its log still open.
+//   pieces=N window_s=S first_piece_s=S last_piece_s=S first10_rate=R last10_rate=R
+//   log_heap_mib=M
+// where the piece times count from the click, the rates are pieces per second over the first
+// and the last tenth of the pieces, and the heap figure is what the run left in memory, the
+// progress window and its log still open.
 //   window_split_timing SOURCE SIZE UNIT_INDEX   (0 Bytes, 1 KB, 2 MB)
 // Run it under a real X server (QT_QPA_PLATFORM=xcb) to count what the screen costs.
 #include <malloc.h>
 #include <unistd.h>
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -73,15 +74,12 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   std::vector<qint64> pieceAt;
   QTimer::singleShot(0, [&] {
-    QAbstractItemModel* log = window.ProgressWindow()->lstProgress().model();
-    QObject::connect(
-        log, &QAbstractItemModel::rowsInserted, [&, log](const QModelIndex&, int first, int last) {
-          for (int row = first; row <= last; ++row) {
-            if (log->index(row, 0).data().toString().startsWith(QStringLiteral("Split file "))) {
-              pieceAt.push_back(clock.nsecsElapsed());
-            }
-          }
-        });
+    platform::ListBox& log = window.ProgressWindow()->lstProgress();
+    QObject::connect(&log, &platform::ListBox::EntryAdded, [&](int row) {
+      if (log.Entry(row).startsWith(QStringLiteral("Split file "))) {
+        pieceAt.push_back(clock.nsecsElapsed());
+      }
+    });
   });
   const double heapBefore = HeapMiB();
   clock.start();
@@ -91,10 +89,12 @@ int main(int argc, char** argv) {
 
   const std::size_t pieces = pieceAt.size();
   const std::size_t tenth = pieces / 10;
-  std::printf("pieces=%zu window_s=%.4f first10_rate=%.0f last10_rate=%.0f log_heap_mib=%.1f\n",
-              pieces, seconds, Rate(pieceAt, 0, tenth),
-              pieces > 0 ? Rate(pieceAt, pieces - 1 - tenth, pieces - 1) : 0.0,
-              heapAfter - heapBefore);
+  std::printf(
+      "pieces=%zu window_s=%.4f first_piece_s=%.4f last_piece_s=%.4f first10_rate=%.0f "
+      "last10_rate=%.0f log_heap_mib=%.1f\n",
+      pieces, seconds, pieces > 0 ? static_cast<double>(pieceAt.front()) / 1e9 : 0.0,
+      pieces > 0 ? static_cast<double>(pieceAt.back()) / 1e9 : 0.0, Rate(pieceAt, 0, tenth),
+      pieces > 0 ? Rate(pieceAt, pieces - 1 - tenth, pieces - 1) : 0.0, heapAfter - heapBefore);
   window.ProgressWindow()->cClose().SetCaption(QStringLiteral("&OK"));
   window.ProgressWindow()->close();
   fs::remove_all(program);
