@@ -1,7 +1,6 @@
 #include "app/frm_progress.h"
 
 #include <QCloseEvent>
-#include <QListWidget>
 
 #include "app/button_events.h"
 #include "app/control_kinds.h"
@@ -9,6 +8,7 @@
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
 #include "platform/form_texts.h"
+#include "platform/list_box.h"
 #include "platform/services.h"
 
 namespace app {
@@ -43,8 +43,8 @@ controls::Linux& frmProgress::LinuxFrame() const {
   return controls_.Get<controls::Linux>(QStringLiteral("LinuxFrame"));
 }
 
-QListWidget& frmProgress::lstProgress() const {
-  return controls_.Get<QListWidget>(QStringLiteral("lstProgress"));
+platform::ListBox& frmProgress::lstProgress() const {
+  return controls_.Get<platform::ListBox>(QStringLiteral("lstProgress"));
 }
 
 controls::StyledButton& frmProgress::cClose() const {
@@ -80,8 +80,7 @@ bool frmProgress::eventFilter(QObject* watched, QEvent* event) {
 
 // A line too long for the list is read in full by selecting it and resting the pointer on it.
 void frmProgress::lstProgress_MouseMove() {
-  const QList<QListWidgetItem*> selected = lstProgress().selectedItems();
-  lstProgress().setToolTip(selected.isEmpty() ? QString() : selected.constFirst()->text());
+  lstProgress().setToolTip(lstProgress().SelectedEntry());
 }
 
 }  // namespace app

@@ -4,7 +4,9 @@
 
 #include "platform/form_builder.h"
 
-class QListWidget;
+namespace platform {
+class ListBox;
+}  // namespace platform
 namespace controls {
 class Linux;
 class StyledButton;
@@ -23,7 +25,7 @@ class frmProgress : public QWidget {
   ~frmProgress() override;
 
   controls::Linux& LinuxFrame() const;
-  QListWidget& lstProgress() const;
+  platform::ListBox& lstProgress() const;
   controls::StyledButton& cClose() const;
 
   // A run completed: the button now only closes the window, and the panel titles the log.

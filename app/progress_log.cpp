@@ -1,10 +1,10 @@
 #include "app/progress_log.h"
 
 #include <QCoreApplication>
-#include <QListWidget>
 
 #include "app/frm_progress.h"
 #include "app/frm_split.h"
+#include "platform/list_box.h"
 
 namespace app {
 
@@ -22,13 +22,19 @@ void ProgressLog::RunStarting() {
 }
 
 void ProgressLog::AppendStatus(const std::string& line) {
-  if (window_ != nullptr) window_->lstProgress().addItem(QString::fromStdString(line));
+  if (window_ != nullptr) window_->lstProgress().AddEntry(line);
 }
 
 void ProgressLog::Yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void ProgressLog::Completed() {
-  if (window_ != nullptr) window_->ShowCompleted();
+  if (window_ == nullptr) return;
+  window_->lstProgress().ShowAddedEntries();
+  window_->ShowCompleted();
+}
+
+void ProgressLog::Aborted(const platform::Error&) {
+  if (window_ != nullptr) window_->lstProgress().ShowAddedEntries();
 }
 
 }  // namespace app

@@ -28,6 +28,7 @@ class ProgressLog : public split::SplitHost {
   void AppendStatus(const std::string& line) override;
   void Yield() override;
   void Completed() override;
+  void Aborted(const platform::Error& cause) override;
 
  private:
   frmSplit& main_;

@@ -58,7 +58,8 @@ TEST_F(ProgressWindowTest, ASplitFromTheMainWindowLogsEveryStepAndEndsOnOk) {
   EXPECT_EQ(ReadFile(folder + "/JoinFile.bat"),
             "Copy/b SplitFile.001 + SplitFile.002 + SplitFile.003  \"source.bin\"\r\nExit\r\n");
   EXPECT_TRUE(services.messages.empty());
-  EXPECT_TRUE(progress.lstProgress().selectedItems().isEmpty()) << "appending selects nothing";
+  EXPECT_TRUE(progress.lstProgress().selectionModel()->selectedIndexes().isEmpty())
+      << "appending selects nothing";
 }
 
 // What the screen shows, not what a fresh render of the window would: a list that paints before
@@ -88,11 +89,11 @@ TEST_F(ProgressWindowTest, TheScreenShowsTheFirstLinesWhileTheRunGoesOn) {
 TEST_F(ProgressWindowTest, ALogLongerThanTheListStaysAtItsTop) {
   Prepare(SourceFile(40 * 1024), "1", 1);
   Click(window.cSplit());
-  QListWidget& list = Progress().lstProgress();
+  platform::ListBox& list = Progress().lstProgress();
   ASSERT_EQ(list.count(), 45);
   EXPECT_GT(list.verticalScrollBar()->maximum(), 0) << "the lines overflow the list";
   EXPECT_EQ(list.verticalScrollBar()->value(), 0) << "appending does not scroll";
-  EXPECT_TRUE(list.selectedItems().isEmpty());
+  EXPECT_TRUE(list.selectionModel()->selectedIndexes().isEmpty());
 }
 
 TEST_F(ProgressWindowTest, TheProgressWindowIsABorderlessToolWindowCentredOnTheMainWindow) {
@@ -196,18 +197,18 @@ TEST_F(ProgressWindowTest, TheListsTooltipShowsTheSelectedEntryWholeWithItsLineB
   test_support::WriteFile(applicationFolder / "SplitFile1", "in the way");
   Prepare(SourceFile(10), "1", 1);
   Click(window.cSplit());
-  QListWidget& list = Progress().lstProgress();
+  platform::ListBox& list = Progress().lstProgress();
   EXPECT_EQ(list.toolTip(), "status log");
   QTest::mouseMove(list.viewport(), QPoint(20, 5));
   EXPECT_EQ(list.toolTip(), QString()) << "nothing selected";
   const int errorRow = 1;
-  ASSERT_TRUE(list.item(errorRow)->text().contains("\r\n"));
+  ASSERT_TRUE(list.Entry(errorRow).contains("\r\n"));
   list.setCurrentRow(errorRow);
   QTest::mouseMove(list.viewport(), QPoint(30, 8));
-  EXPECT_EQ(list.toolTip(), list.item(errorRow)->text());
+  EXPECT_EQ(list.toolTip(), list.Entry(errorRow));
   EXPECT_EQ(list.count(), 3) << "the error entry with its line break stays one entry";
-  EXPECT_EQ(list.visualItemRect(list.item(errorRow)).height(),
-            list.visualItemRect(list.item(0)).height())
+  EXPECT_EQ(list.visualRect(list.model()->index(errorRow, 0)).height(),
+            list.visualRect(list.model()->index(0, 0)).height())
       << "and takes one row, like every entry";
 }
 

@@ -2,11 +2,11 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
-#include <QListWidget>
 #include <QRegularExpression>
 #include <memory>
 
 #include "app/frm_progress.h"
+#include "platform/list_box.h"
 #include "split/join_batch.h"
 #include "split/join_batch_reader.h"
 #include "tests/support/temp_folder.h"

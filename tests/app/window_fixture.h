@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <deque>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
 #include "platform/fixed_palette.h"
+#include "platform/list_box.h"
 #include "tests/app/stand_in_services.h"
 #include "tests/support/caught_error.h"
 #include "tests/support/temp_folder.h"
@@ -50,7 +50,7 @@ class MainWindowTest : public ::testing::Test {
   static QStringList Lines(const frmProgress& progress) {
     QStringList lines;
     for (int row = 0; row < progress.lstProgress().count(); ++row) {
-      lines.append(progress.lstProgress().item(row)->text());
+      lines.append(progress.lstProgress().Entry(row));
     }
     return lines;
   }

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
@@ -20,6 +19,7 @@
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
 #include "platform/fixed_palette.h"
+#include "platform/list_box.h"
 #include "tests/app/session_locale.h"
 #include "tests/app/stand_in_services.h"
 #include "tests/support/temp_folder.h"
@@ -230,7 +230,7 @@ TEST_F(EnglishWindowsTest, ASplitLogsTheSameLinesAndEndsOnOk) {
   const frmProgress& progress = *window.ProgressWindow();
   QStringList lines;
   for (int row = 0; row < progress.lstProgress().count(); ++row) {
-    lines.append(progress.lstProgress().item(row)->text());
+    lines.append(progress.lstProgress().Entry(row));
   }
   const QString folder = QString::fromStdString(applicationFolder / "SplitFile1");
   EXPECT_EQ(
