@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/input_codes.h"
 #include "platform/qt_colour.h"
+#include "platform/surface_scale.h"
 #include "platform/units.h"
 
 namespace platform {
@@ -156,7 +157,7 @@ Rgb UserControl::BackRgb() const {
 void UserControl::ResizeSurface() {
   // A window without area shows nothing; its surface keeps the last paint for when it has one.
   if (size().isEmpty()) return;
-  surface_.Resize(size(), BackRgb());
+  surface_.Resize(size(), BackRgb(), SurfaceScale(devicePixelRatioF()));
 }
 
 DrawingSurface& UserControl::SurfaceForDrawing() {
@@ -284,7 +285,17 @@ void UserControl::paintEvent(QPaintEvent* event) {
   // Only what is exposed: a child's repaint shows a sliver of the control, not all of it.
   QPainter painter(this);
   const QRect exposed = event->rect();
-  painter.drawImage(exposed.topLeft(), surface_.Image(), exposed);
+  const int n = surface_.Scale();
+  if (n == 1) {
+    painter.drawImage(exposed.topLeft(), surface_.Image(), exposed);
+    return;
+  }
+  // The surface's device pixels go one to one to the screen's at a whole ratio; at a fractional
+  // one, each goes to the nearest device pixel, with no smoothing that would blur the lines.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(
+      QRectF(exposed), surface_.Image(),
+      QRectF(exposed.x() * n, exposed.y() * n, exposed.width() * n, exposed.height() * n));
 }
 
 void UserControl::mousePressEvent(QMouseEvent* event) {
