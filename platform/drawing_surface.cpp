@@ -143,10 +143,27 @@ void DrawingSurface::LineTo(int x, int y, Rgb colour) {
 }
 
 const DrawingSurface::EllipseShape& DrawingSurface::EllipseRowsOf(QSize size, int penWidth) {
-  if (ellipse_.size == size && ellipse_.penWidth == penWidth) return ellipse_;
+  const int n = scale_;
+  if (ellipse_.size == size && ellipse_.penWidth == penWidth && ellipse_.scale == n) {
+    return ellipse_;
+  }
   std::vector<RowSpan> outer = EllipseRows(size.width(), size.height());
-  std::vector<RowSpan> inner = InnerRows(outer, penWidth);
-  ellipse_ = EllipseShape{size, penWidth, std::move(outer), std::move(inner)};
+  std::vector<RowSpan> inner;
+  if (n == 1) {
+    inner = InnerRows(outer, penWidth);
+  } else {
+    // The whole ellipse keeps the blocks of the elliptic window shape, so that what is painted
+    // is still what is shown; the outline's inner edge follows the ellipse inscribed in the
+    // device pixels, a pen as many device pixels wide as its logical width covers.
+    inner = InnerRows(EllipseRows(size.width() * n, size.height() * n), penWidth * n);
+    std::vector<RowSpan> blocks;
+    blocks.reserve(outer.size() * static_cast<std::size_t>(n));
+    for (const RowSpan& row : outer) {
+      for (int i = 0; i < n; ++i) blocks.push_back({row.left * n, row.right * n});
+    }
+    outer = std::move(blocks);
+  }
+  ellipse_ = EllipseShape{size, penWidth, n, std::move(outer), std::move(inner)};
   return ellipse_;
 }
 
@@ -156,11 +173,8 @@ void DrawingSurface::Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill
   if (width <= 0 || height <= 0) return;
   // The same pixels as the elliptic window shape; the pen covers those within its width of the
   // outside, so the outline is equally wide all round and the shape cuts none of it away.
-  // On a high-density screen the ellipse is the one inscribed in the rectangle's device pixels,
-  // with a pen as many device pixels wide as its logical width covers, so its edge is smooth.
+  const EllipseShape& shape = EllipseRowsOf(QSize(width, height), std::max(penWidth, 0));
   const int n = scale_;
-  const EllipseShape& shape =
-      EllipseRowsOf(QSize(width * n, height * n), std::max(penWidth, 0) * n);
   const QRgb penPixel = ToQRgb(pen);
   const QRgb fillPixel = ToQRgb(fill);
   const Words words = PixelWords();

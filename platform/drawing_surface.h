@@ -108,11 +108,12 @@ class DrawingSurface {
   // One logical pixel, its whole block, when it lies on the surface.
   void PlotBlock(const Words& words, int x, int y, QRgb pixel) const;
 
-  // The last ellipse's rows at the origin, whole and inside its outline: a button draws the
-  // same ellipse at every paint.
+  // The last ellipse's rows at the origin in device pixels, whole and inside its outline: a
+  // button draws the same ellipse at every paint.
   struct EllipseShape {
-    QSize size;
+    QSize size;  // logical
     int penWidth = -1;
+    int scale = 0;
     std::vector<RowSpan> outer;
     std::vector<RowSpan> inner;
   };

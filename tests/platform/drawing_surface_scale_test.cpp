@@ -111,19 +111,26 @@ TEST(DrawingSurfaceScale, SizeAndPixelsAreReadInLogicalPixels) {
   EXPECT_EQ(QSize(taken.Width(), taken.Height()), QSize(30, 20));
 }
 
-TEST(DrawingSurfaceScale, AnEllipseIsDrawnAtTheDevicePixels) {
+TEST(DrawingSurfaceScale, AnEllipseKeepsTheShapesBlocksAndDrawsItsOutlineAtTheDevicePixels) {
   const Rect bounds{2, 1, 21, 12};
   for (const int pen : {0, 1, 2}) {
+    SCOPED_TRACE("pen " + std::to_string(pen));
     const QImage fine = Drawn(2, [&](DrawingSurface& s) { s.Ellipse(bounds, kInk, pen, kOther); });
-    // The same ellipse on a one-to-one surface twice the size, its pen twice as wide.
-    DrawingSurface twice(kSize * 2, kBlank);
-    twice.Ellipse({4, 2, 42, 24}, kInk, 2 * pen, kOther);
-    QImage expected = twice.Image();
-    expected.setDevicePixelRatio(2);
-    EXPECT_EQ(fine, expected) << "pen " << pen;
     const QImage coarse =
         Enlarged(Drawn(1, [&](DrawingSurface& s) { s.Ellipse(bounds, kInk, pen, kOther); }), 2);
-    EXPECT_NE(fine, coarse) << "the edge is finer than the blocks, pen " << pen;
+    // The fill is the inside of the same ellipse drawn one to one at twice the size with a pen
+    // twice as wide; the outline is the rest of the elliptic shape's blocks.
+    DrawingSurface twice(kSize * 2, kBlank);
+    twice.Ellipse({4, 2, 42, 24}, kInk, 2 * pen, kOther);
+    for (int y = 0; y < fine.height(); ++y) {
+      for (int x = 0; x < fine.width(); ++x) {
+        const bool inShape = test_support::RgbAt(coarse, x, y) != kBlank;
+        const bool inFill = test_support::RgbAt(twice.Image(), x, y) == kOther;
+        const Rgb expected = !inShape ? kBlank : inFill ? kOther : kInk;
+        ASSERT_EQ(test_support::RgbAt(fine, x, y), expected) << x << ", " << y;
+      }
+    }
+    if (pen > 0) EXPECT_NE(fine, coarse) << "the outline's inner edge is finer than the blocks";
   }
 }
 
