@@ -26,6 +26,24 @@ int ScaleOf(const QImage& image) {
   return std::max(1, static_cast<int>(std::ceil(image.devicePixelRatio() - 0.01)));
 }
 
+// Calls invert for the dots of the rectangle's ring. The dots sit on the pixels whose x + y is
+// even, so that neighbouring rings line up; each pixel of the ring is visited once, corners
+// included.
+template <class Invert>
+void InvertRing(const Rect& rect, Invert invert) {
+  const auto dot = [&invert](int x, int y) {
+    if ((x + y) % 2 == 0) invert(x, y);
+  };
+  for (int x = rect.left; x < rect.right; ++x) {
+    dot(x, rect.top);
+    if (rect.bottom - 1 != rect.top) dot(x, rect.bottom - 1);
+  }
+  for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
+    dot(rect.left, y);
+    if (rect.right - 1 != rect.left) dot(rect.right - 1, y);
+  }
+}
+
 }  // namespace
 
 DrawingSurface::DrawingSurface(QSize size, Rgb fill, int scale)
@@ -68,8 +86,8 @@ DrawingSurface::Words DrawingSurface::PixelWords() {
                image_.height()};
 }
 
-void DrawingSurface::FillDevice(const Words& words, int left, int top, int right, int bottom,
-                                QRgb pixel) {
+inline void DrawingSurface::FillDevice(const Words& words, int left, int top, int right, int bottom,
+                                       QRgb pixel) {
   for (int y = top; y < bottom; ++y) std::fill(&words.At(left, y), &words.At(right, y), pixel);
 }
 
@@ -205,24 +223,20 @@ Rgb DrawingSurface::GetPixel(int x, int y) const {
 
 void DrawingSurface::DrawFocusRect(const Rect& rect) {
   if (rect.left >= rect.right || rect.top >= rect.bottom) return;
-  // The dots sit on the pixels whose x + y is even, so that neighbouring rings line up; each
-  // pixel of the ring is visited once, corners included.
   const Words words = PixelWords();
   const int n = scale_;
-  const auto invert = [&words, n](int x, int y) {
-    if ((x + y) % 2 != 0 || !words.Holds(x * n, y * n)) return;
+  if (n == 1) {
+    InvertRing(rect, [&words](int x, int y) {
+      if (words.Holds(x, y)) words.At(x, y) ^= 0x00FFFFFF;
+    });
+    return;
+  }
+  InvertRing(rect, [&words, n](int x, int y) {
+    if (!words.Holds(x * n, y * n)) return;
     for (int row = y * n; row < (y + 1) * n; ++row) {
       for (int column = x * n; column < (x + 1) * n; ++column) words.At(column, row) ^= 0x00FFFFFF;
     }
-  };
-  for (int x = rect.left; x < rect.right; ++x) {
-    invert(x, rect.top);
-    if (rect.bottom - 1 != rect.top) invert(x, rect.bottom - 1);
-  }
-  for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
-    invert(rect.left, y);
-    if (rect.right - 1 != rect.left) invert(rect.right - 1, y);
-  }
+  });
 }
 
 void DrawingSurface::BitBlt(int x, int y, int w, int h, const DrawingSurface& source, int sx,

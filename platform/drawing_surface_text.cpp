@@ -183,8 +183,9 @@ std::shared_ptr<const Layout> LayoutOf(const QFont& font, const QString& fontKey
   thread_local QCache<QString, std::shared_ptr<const Layout>> cache(32);
   QString key = fontKey;
   key += QChar(0x1F);
-  key += QString::number(scale);
-  key += QChar(0x1F);
+  // A scale above 1 is one control character, which no width or "-" starts with; at one to one
+  // the key is left as short as it can be, since a paint looks the caption up several times.
+  if (scale != 1) key += QChar(static_cast<char16_t>(scale));
   key += wordBreak ? QString::number(wrapWidth) : QStringLiteral("-");
   key += QChar(0x1F);
   key += text;

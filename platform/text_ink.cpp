@@ -15,8 +15,7 @@ QString KeyOf(const QFont& font, const QString& line, const std::vector<qsizetyp
               int scale) {
   QString key = font.key();
   key += QChar(0x1F);
-  key += QString::number(scale);
-  key += QChar(0x1F);
+  key += QChar(static_cast<char16_t>(scale));
   for (const qsizetype index : underlined) key += QString::number(index) + QLatin1Char(',');
   key += QChar(0x1F);
   key += line;

@@ -157,7 +157,8 @@ Rgb UserControl::BackRgb() const {
 void UserControl::ResizeSurface() {
   // A window without area shows nothing; its surface keeps the last paint for when it has one.
   if (size().isEmpty()) return;
-  surface_.Resize(size(), BackRgb(), SurfaceScale(devicePixelRatioF()));
+  if (surfaceScale_ == 0) surfaceScale_ = SurfaceScale(devicePixelRatioF());
+  surface_.Resize(size(), BackRgb(), surfaceScale_);
 }
 
 DrawingSurface& UserControl::SurfaceForDrawing() {
@@ -268,12 +269,28 @@ bool UserControl::ContainsPoint(QPoint point) const {
   return rect().contains(point) && (mask().isEmpty() || mask().contains(point));
 }
 
+bool UserControl::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // On a screen of another density the surface takes the new scale, and the control draws
+  // itself anew on it.
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    surfaceScale_ = 0;
+    if (SurfaceScale(devicePixelRatioF()) != surface_.Scale()) {
+      ResizeSurface();
+      if (initialized_ && !terminated_) UserControl_Resize();
+    }
+  }
+  return handled;
+}
+
 void UserControl::resizeEvent(QResizeEvent*) {
+  surfaceScale_ = 0;
   ResizeSurface();
   if (initialized_ && !terminated_) UserControl_Resize();
 }
 
 void UserControl::showEvent(QShowEvent* event) {
+  surfaceScale_ = 0;  // the window may have been made on another screen
   if (!event->spontaneous() && initialized_ && !terminated_) UserControl_Show();
 }
 

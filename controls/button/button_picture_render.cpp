@@ -60,11 +60,12 @@ struct Composition {
 // Every pixel of the area that is not see-through, given to the ink with what lies below it.
 // The ink is a template parameter, so the per-pixel loop holds no choice of look.
 // A picture pixel covers one logical pixel, so on a high-density surface it is a whole block.
-template <class Ink>
-void Compose(const Composition& c, Ink ink) {
+// One to one is a case of its own, so its per-pixel loop divides nothing.
+template <bool kOneToOne, class Ink>
+void ComposeAt(const Composition& c, Ink ink) {
   const int sourceWidth = c.source->width();
   const int sourceHeight = c.source->height();
-  const int n = c.scale;
+  const int n = kOneToOne ? 1 : c.scale;
   for (int row = c.area.top(); row <= c.area.bottom(); ++row) {
     auto* below = reinterpret_cast<QRgb*>(c.image->scanLine(row));
     const int sourceRow = row / n - c.at.y();
@@ -72,7 +73,7 @@ void Compose(const Composition& c, Ink ink) {
                            ? reinterpret_cast<const QRgb*>(c.source->constScanLine(sourceRow))
                            : nullptr;
     for (int column = c.area.left(); column <= c.area.right(); ++column) {
-      const int sourceColumn = (n == 1 ? column : column / n) - c.at.x();
+      const int sourceColumn = (kOneToOne ? column : column / n) - c.at.x();
       const QRgb pixel = from != nullptr && sourceColumn < sourceWidth
                              ? OverCanvas(from[sourceColumn], c.canvas)
                              : c.canvas;
@@ -80,6 +81,15 @@ void Compose(const Composition& c, Ink ink) {
       if (c.useMask && (pixel & kColourBits) == c.seeThrough) continue;
       ink(below[column], pixel);
     }
+  }
+}
+
+template <class Ink>
+void Compose(const Composition& c, Ink ink) {
+  if (c.scale == 1) {
+    ComposeAt<true>(c, ink);
+  } else {
+    ComposeAt<false>(c, ink);
   }
 }
 
