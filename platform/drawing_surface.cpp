@@ -4,11 +4,11 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "platform/ellipse_raster.h"
 #include "platform/qt_colour.h"
+#include "platform/surface_scale.h"
 
 namespace platform {
 
@@ -21,10 +21,8 @@ QImage DeviceImage(QSize size, int scale) {
 }
 
 // A picture of a window taken on a high-density screen says how many device pixels it has per
-// logical one; a surface works in whole blocks, so a fractional ratio counts as the next whole one.
-int ScaleOf(const QImage& image) {
-  return std::max(1, static_cast<int>(std::ceil(image.devicePixelRatio() - 0.01)));
-}
+// logical one; a surface works in whole blocks, by the same rule as the controls' surfaces.
+int ScaleOf(const QImage& image) { return SurfaceScale(image.devicePixelRatio()); }
 
 // Calls invert for the dots of the rectangle's ring. The dots sit on the pixels whose x + y is
 // even, so that neighbouring rings line up; each pixel of the ring is visited once, corners

@@ -207,12 +207,12 @@ TEST(DrawingSurfaceScale, TextIsDrawnAtTheDevicePixelsInItsColourAndPlace) {
   }
 }
 
-TEST(SurfaceScale, FractionalRatiosDrawAtTheNextWholeOne) {
+TEST(SurfaceScale, FractionalRatiosDrawAtTheWholeOneBelow) {
   const struct {
     qreal ratio;
     int scale;
-  } cases[] = {{1.0, 1},       {1.25, 2}, {1.5, 2}, {1.75, 2}, {2.0, 2},
-               {2.0000001, 2}, {2.5, 3},  {3.0, 3}, {0.5, 1}};
+  } cases[] = {{1.0, 1},       {1.25, 1}, {1.5, 1}, {1.75, 1}, {2.0, 2},
+               {1.9999999, 2}, {2.5, 2},  {3.0, 3}, {0.5, 1}};
   for (const auto& c : cases) EXPECT_EQ(SurfaceScale(c.ratio), c.scale) << c.ratio;
 }
 

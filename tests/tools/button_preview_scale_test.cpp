@@ -34,6 +34,27 @@ class ButtonPreviewScale : public ::testing::Test {
   int runs_ = 0;
 };
 
+TEST_F(ButtonPreviewScale, TheImageHasTheSurfacesDevicePixels) {
+  const struct {
+    std::vector<std::string> arguments;
+    QSize size;
+  } cases[] = {
+      {{"--scale", "2"}, QSize(162, 82)},
+      {{"--scale=3"}, QSize(243, 123)},
+      {{"--scale", "1.5"}, QSize(81, 41)},  // drawn at the whole ratio below
+      {{"--scale", "2.5", "--size", "20x10"}, QSize(40, 20)},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), {"--out", "one.png"});
+    const test_support::ProgramResult result =
+        test_support::RunProgram(BUTTON_PREVIEW, arguments, folder_.path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(QImage(QString::fromStdString(folder_ / "one.png")).size(), c.size)
+        << c.arguments.front();
+  }
+}
+
 // The cell of a row and column, in the image's pixels at the scale.
 QRect Cell(int row, int column, int n) {
   return {button_preview::GalleryCellOrigin(row, column, kCell) * n, kCell * n};

@@ -127,7 +127,7 @@ ParseOutcome ParseOptions(const QStringList& arguments, PreviewOptions& options,
   parser.addOption(Valued("size", "The button's size in pixels (default 81x41).", "WxH"));
   parser.addOption(Valued("scale",
                           "The screen's device pixel ratio, 1 to 8 (default 1): the PNG has N x N "
-                          "pixels per button pixel; a fraction draws at the next whole ratio.",
+                          "pixels per button pixel; a fraction draws at the whole ratio below.",
                           "N"));
   parser.addOption(Valued("scheme", "ColorScheme, 1 to 4 (default 1).", "N"));
   parser.addOption(Valued("back", "BackColor.", "C"));
