@@ -32,7 +32,8 @@ inline constexpr std::uint32_t DT_CALCRECT = 0x400;
 // Every operation takes logical pixels. On a high-density screen the image has scale × scale
 // device pixels for each of them: what lands on whole logical pixels (fills, lines, frames, the
 // focus dots, copies) covers whole blocks, so the look is the one-to-one look enlarged, while text
-// and ellipses are drawn at the device pixels, so their edges are as fine as the screen.
+// and an ellipse's outline are drawn at the device pixels, so their edges are as fine as the
+// screen. An ellipse as a whole keeps the blocks of the elliptic window shape, which cuts it.
 class DrawingSurface {
  public:
   DrawingSurface() = default;
