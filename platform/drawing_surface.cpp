@@ -8,31 +8,94 @@
 
 #include "platform/ellipse_raster.h"
 #include "platform/qt_colour.h"
+#include "platform/surface_scale.h"
 
 namespace platform {
 
-DrawingSurface::DrawingSurface(QSize size, Rgb fill)
-    : image_(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32) {
+namespace {
+
+QImage DeviceImage(QSize size, int scale) {
+  QImage image(size * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+// A picture of a window taken on a high-density screen says how many device pixels it has per
+// logical one; a surface works in whole blocks, by the same rule as the controls' surfaces.
+int ScaleOf(const QImage& image) { return SurfaceScale(image.devicePixelRatio()); }
+
+// Calls invert for the dots of the rectangle's ring. The dots sit on the pixels whose x + y is
+// even, so that neighbouring rings line up; each pixel of the ring is visited once, corners
+// included.
+template <class Invert>
+void InvertRing(const Rect& rect, Invert invert) {
+  const auto dot = [&invert](int x, int y) {
+    if ((x + y) % 2 == 0) invert(x, y);
+  };
+  for (int x = rect.left; x < rect.right; ++x) {
+    dot(x, rect.top);
+    if (rect.bottom - 1 != rect.top) dot(x, rect.bottom - 1);
+  }
+  for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
+    dot(rect.left, y);
+    if (rect.right - 1 != rect.left) dot(rect.right - 1, y);
+  }
+}
+
+}  // namespace
+
+DrawingSurface::DrawingSurface(QSize size, Rgb fill, int scale)
+    : image_(DeviceImage(size.expandedTo(QSize(1, 1)), std::max(scale, 1))),
+      size_(size.expandedTo(QSize(1, 1))),
+      scale_(std::max(scale, 1)) {
   Cls(fill);
 }
 
-void DrawingSurface::Resize(QSize size, Rgb fill) {
+DrawingSurface::DrawingSurface(const QImage& image)
+    : image_(image.convertToFormat(QImage::Format_RGB32)), scale_(ScaleOf(image)) {
+  size_ = image.deviceIndependentSize().toSize();
+  // At a fractional ratio the picture is brought to whole blocks, pixel for pixel, not blended.
+  if (image_.size() != size_ * scale_) {
+    image_ = image_.scaled(size_ * scale_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  }
+  image_.setDevicePixelRatio(scale_);
+}
+
+void DrawingSurface::Resize(QSize size, Rgb fill, int scale) {
   size = size.expandedTo(QSize(1, 1));
-  if (size == image_.size()) return;
-  QImage resized(size, QImage::Format_RGB32);
+  scale = std::max(scale, 1);
+  if (size == size_ && scale == scale_ && !image_.isNull()) return;
+  QImage resized = DeviceImage(size, scale);
   resized.fill(ToQRgb(fill));
-  if (!image_.isNull()) {
+  if (!image_.isNull() && scale == scale_) {
     QPainter painter(&resized);
     painter.drawImage(0, 0, image_);
   }
   image_ = std::move(resized);
+  size_ = size;
+  scale_ = scale;
 }
 
 void DrawingSurface::Cls(Rgb colour) { image_.fill(ToQRgb(colour)); }
 
 DrawingSurface::Words DrawingSurface::PixelWords() {
   return Words{reinterpret_cast<QRgb*>(image_.bits()),
-               image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), Width(), Height()};
+               image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), image_.width(),
+               image_.height()};
+}
+
+inline void DrawingSurface::FillDevice(const Words& words, int left, int top, int right, int bottom,
+                                       QRgb pixel) {
+  for (int y = top; y < bottom; ++y) std::fill(&words.At(left, y), &words.At(right, y), pixel);
+}
+
+void DrawingSurface::PlotBlock(const Words& words, int x, int y, QRgb pixel) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  if (scale_ == 1) {
+    words.At(x, y) = pixel;
+    return;
+  }
+  FillDevice(words, x * scale_, y * scale_, (x + 1) * scale_, (y + 1) * scale_, pixel);
 }
 
 void DrawingSurface::FillRect(const Rect& rect, Rgb colour) {
@@ -41,9 +104,8 @@ void DrawingSurface::FillRect(const Rect& rect, Rgb colour) {
   const int right = std::min(rect.right, Width());
   const int bottom = std::min(rect.bottom, Height());
   if (left >= right || top >= bottom) return;
-  const QRgb pixel = ToQRgb(colour);
-  const Words words = PixelWords();
-  for (int y = top; y < bottom; ++y) std::fill(&words.At(left, y), &words.At(right, y), pixel);
+  FillDevice(PixelWords(), left * scale_, top * scale_, right * scale_, bottom * scale_,
+             ToQRgb(colour));
 }
 
 void DrawingSurface::FrameRect(const Rect& rect, Rgb colour) {
@@ -83,7 +145,7 @@ void DrawingSurface::LineTo(int x, int y, Rgb colour) {
   const int sy = py < y ? 1 : -1;
   int error = dx + dy;
   while (px != x || py != y) {
-    if (words.Holds(px, py)) words.At(px, py) = pixel;
+    PlotBlock(words, px, py, pixel);
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
@@ -97,10 +159,27 @@ void DrawingSurface::LineTo(int x, int y, Rgb colour) {
 }
 
 const DrawingSurface::EllipseShape& DrawingSurface::EllipseRowsOf(QSize size, int penWidth) {
-  if (ellipse_.size == size && ellipse_.penWidth == penWidth) return ellipse_;
+  const int n = scale_;
+  if (ellipse_.size == size && ellipse_.penWidth == penWidth && ellipse_.scale == n) {
+    return ellipse_;
+  }
   std::vector<RowSpan> outer = EllipseRows(size.width(), size.height());
-  std::vector<RowSpan> inner = InnerRows(outer, penWidth);
-  ellipse_ = EllipseShape{size, penWidth, std::move(outer), std::move(inner)};
+  std::vector<RowSpan> inner;
+  if (n == 1) {
+    inner = InnerRows(outer, penWidth);
+  } else {
+    // The whole ellipse keeps the blocks of the elliptic window shape, so that what is painted
+    // is still what is shown; the outline's inner edge follows the ellipse inscribed in the
+    // device pixels, a pen as many device pixels wide as its logical width covers.
+    inner = InnerRows(EllipseRows(size.width() * n, size.height() * n), penWidth * n);
+    std::vector<RowSpan> blocks;
+    blocks.reserve(outer.size() * static_cast<std::size_t>(n));
+    for (const RowSpan& row : outer) {
+      for (int i = 0; i < n; ++i) blocks.push_back({row.left * n, row.right * n});
+    }
+    outer = std::move(blocks);
+  }
+  ellipse_ = EllipseShape{size, penWidth, n, std::move(outer), std::move(inner)};
   return ellipse_;
 }
 
@@ -111,16 +190,18 @@ void DrawingSurface::Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill
   // The same pixels as the elliptic window shape; the pen covers those within its width of the
   // outside, so the outline is equally wide all round and the shape cuts none of it away.
   const EllipseShape& shape = EllipseRowsOf(QSize(width, height), std::max(penWidth, 0));
+  const int n = scale_;
   const QRgb penPixel = ToQRgb(pen);
   const QRgb fillPixel = ToQRgb(fill);
   const Words words = PixelWords();
-  for (int y = 0; y < height; ++y) {
-    const int py = bounds.top + y;
+  const int originX = bounds.left * n;
+  for (int y = 0; y < height * n; ++y) {
+    const int py = bounds.top * n + y;
     if (py < 0 || py >= words.height) continue;
     const RowSpan outer = shape.outer[static_cast<std::size_t>(y)];
     const RowSpan inner = shape.inner[static_cast<std::size_t>(y)];
     for (int x = outer.left; x < outer.right; ++x) {
-      const int px = bounds.left + x;
+      const int px = originX + x;
       if (px < 0 || px >= words.width) continue;
       const bool filled = !inner.Empty() && x >= inner.left && x < inner.right;
       words.At(px, py) = filled ? fillPixel : penPixel;
@@ -130,30 +211,30 @@ void DrawingSurface::Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill
 
 void DrawingSurface::SetPixelV(int x, int y, Rgb colour) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-  PixelWords().At(x, y) = ToQRgb(colour);
+  PlotBlock(PixelWords(), x, y, ToQRgb(colour));
 }
 
 Rgb DrawingSurface::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-  return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+  return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y * scale_))[x * scale_]);
 }
 
 void DrawingSurface::DrawFocusRect(const Rect& rect) {
   if (rect.left >= rect.right || rect.top >= rect.bottom) return;
-  // The dots sit on the pixels whose x + y is even, so that neighbouring rings line up; each
-  // pixel of the ring is visited once, corners included.
   const Words words = PixelWords();
-  const auto invert = [&words](int x, int y) {
-    if ((x + y) % 2 == 0 && words.Holds(x, y)) words.At(x, y) ^= 0x00FFFFFF;
-  };
-  for (int x = rect.left; x < rect.right; ++x) {
-    invert(x, rect.top);
-    if (rect.bottom - 1 != rect.top) invert(x, rect.bottom - 1);
+  const int n = scale_;
+  if (n == 1) {
+    InvertRing(rect, [&words](int x, int y) {
+      if (words.Holds(x, y)) words.At(x, y) ^= 0x00FFFFFF;
+    });
+    return;
   }
-  for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
-    invert(rect.left, y);
-    if (rect.right - 1 != rect.left) invert(rect.right - 1, y);
-  }
+  InvertRing(rect, [&words, n](int x, int y) {
+    if (!words.Holds(x * n, y * n)) return;
+    for (int row = y * n; row < (y + 1) * n; ++row) {
+      for (int column = x * n; column < (x + 1) * n; ++column) words.At(column, row) ^= 0x00FFFFFF;
+    }
+  });
 }
 
 void DrawingSurface::BitBlt(int x, int y, int w, int h, const DrawingSurface& source, int sx,
@@ -182,10 +263,23 @@ void DrawingSurface::BitBlt(int x, int y, int w, int h, const DrawingSurface& so
   w = std::min({w, Width() - x, source.Width() - sx});
   h = std::min({h, Height() - y, source.Height() - sy});
   if (w <= 0 || h <= 0) return;
-  for (int row = 0; row < h; ++row) {
-    const auto* from = reinterpret_cast<const QRgb*>(source.image_.constScanLine(sy + row)) + sx;
-    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y + row)) + x;
-    std::copy(from, from + w, to);
+  const int n = scale_;
+  const int m = source.scale_;
+  if (n == m) {
+    for (int row = 0; row < h * n; ++row) {
+      const auto* from =
+          reinterpret_cast<const QRgb*>(source.image_.constScanLine(sy * n + row)) + sx * n;
+      auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y * n + row)) + x * n;
+      std::copy(from, from + w * n, to);
+    }
+    return;
+  }
+  // Between scales each device pixel takes the source pixel at the same logical place.
+  for (int row = 0; row < h * n; ++row) {
+    const int fromRow = sy * m + row * m / n;
+    const auto* from = reinterpret_cast<const QRgb*>(source.image_.constScanLine(fromRow));
+    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y * n + row)) + x * n;
+    for (int column = 0; column < w * n; ++column) to[column] = from[sx * m + column * m / n];
   }
 }
 

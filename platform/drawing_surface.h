@@ -28,21 +28,32 @@ inline constexpr std::uint32_t DT_CALCRECT = 0x400;
 // their pixel rules. Rectangles leave out their right column and bottom row, a line leaves out
 // its end point, and everything is clipped to the image. There are no pens or brushes: each call
 // takes its colour.
+//
+// Every operation takes logical pixels. On a high-density screen the image has scale × scale
+// device pixels for each of them: what lands on whole logical pixels (fills, lines, frames, the
+// focus dots, copies) covers whole blocks, so the look is the one-to-one look enlarged, while text
+// and an ellipse's outline are drawn at the device pixels, so their edges are as fine as the
+// screen. An ellipse as a whole keeps the blocks of the elliptic window shape, which cuts it.
 class DrawingSurface {
  public:
   DrawingSurface() = default;
-  explicit DrawingSurface(QSize size, Rgb fill = 0);
-  // A surface holding the image's pixels.
-  explicit DrawingSurface(const QImage& image)
-      : image_(image.convertToFormat(QImage::Format_RGB32)) {}
+  explicit DrawingSurface(QSize size, Rgb fill = 0, int scale = 1);
+  // A surface holding the image's pixels, at the image's own device pixel ratio.
+  explicit DrawingSurface(const QImage& image);
 
+  // The device pixels, with the scale as their device pixel ratio.
   const QImage& Image() const { return image_; }
   QImage& Image() { return image_; }
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  // The size in logical pixels.
+  int Width() const { return size_.width(); }
+  int Height() const { return size_.height(); }
+  // Device pixels along each side of a logical one.
+  int Scale() const { return scale_; }
 
   // A new size, keeping the pixels that still fit; new pixels take the fill colour.
-  void Resize(QSize size, Rgb fill);
+  void Resize(QSize size, Rgb fill) { Resize(size, fill, scale_); }
+  // A new size and scale; at a new scale nothing is kept, since whoever draws draws anew.
+  void Resize(QSize size, Rgb fill, int scale);
   // Every pixel in the colour.
   void Cls(Rgb colour);
 
@@ -93,12 +104,17 @@ class DrawingSurface {
     QRgb& At(int x, int y) const { return bits[y * stride + x]; }
   };
   Words PixelWords();
+  // Fills device pixels left <= x < right, top <= y < bottom, already clipped.
+  static void FillDevice(const Words& words, int left, int top, int right, int bottom, QRgb pixel);
+  // One logical pixel, its whole block, when it lies on the surface.
+  void PlotBlock(const Words& words, int x, int y, QRgb pixel) const;
 
-  // The last ellipse's rows at the origin, whole and inside its outline: a button draws the
-  // same ellipse at every paint.
+  // The last ellipse's rows at the origin in device pixels, whole and inside its outline: a
+  // button draws the same ellipse at every paint.
   struct EllipseShape {
-    QSize size;
+    QSize size;  // logical
     int penWidth = -1;
+    int scale = 0;
     std::vector<RowSpan> outer;
     std::vector<RowSpan> inner;
   };
@@ -115,6 +131,8 @@ class DrawingSurface {
   };
 
   QImage image_;
+  QSize size_;  // logical
+  int scale_ = 1;
   EllipseShape ellipse_;
   WrapMeasured wrapMeasured_;
   Rgb textColour_ = 0;

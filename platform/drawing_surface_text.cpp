@@ -179,10 +179,13 @@ void BreakLines(Layout& layout, bool wordBreak, int wrapWidth, const QFontMetric
 // several times, and every paint of a button draws the same caption again.
 std::shared_ptr<const Layout> LayoutOf(const QFont& font, const QString& fontKey,
                                        const QFontMetrics& metrics, const QString& text,
-                                       bool wordBreak, int wrapWidth) {
+                                       bool wordBreak, int wrapWidth, int scale) {
   thread_local QCache<QString, std::shared_ptr<const Layout>> cache(32);
   QString key = fontKey;
   key += QChar(0x1F);
+  // A scale above 1 is one control character, which no width or "-" starts with; at one to one
+  // the key is left as short as it can be, since a paint looks the caption up several times.
+  if (scale != 1) key += QChar(static_cast<char16_t>(scale));
   key += wordBreak ? QString::number(wrapWidth) : QStringLiteral("-");
   key += QChar(0x1F);
   key += text;
@@ -198,7 +201,7 @@ std::shared_ptr<const Layout> LayoutOf(const QFont& font, const QString& fontKey
       if (accessKey >= line.start && accessKey < line.end)
         underlined.push_back(accessKey - line.start);
     }
-    line.ink = TextInk::Of(font, metrics, shown, underlined);
+    line.ink = TextInk::Of(font, metrics, shown, underlined, scale);
   }
   std::shared_ptr<const Layout> result = layout;
   cache.insert(key, new std::shared_ptr<const Layout>(result));
@@ -229,7 +232,7 @@ int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std:
     wrapWidth = wrapMeasured_.offeredWidth;
   }
   const std::shared_ptr<const Layout> laidOut =
-      LayoutOf(font_, fontKey_, metrics, Decode(bytes), wordBreak, wrapWidth);
+      LayoutOf(font_, fontKey_, metrics, Decode(bytes), wordBreak, wrapWidth, scale_);
   const Layout& layout = *laidOut;
   const int lineHeight = metrics.height();
   const int height = static_cast<int>(layout.lines.size()) * lineHeight;
@@ -244,8 +247,11 @@ int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std:
   // The classic function centres vertically only in its single-line mode, which the controls do
   // not use, so DT_VCENTER changes nothing here.
   const QRect clip = QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top)
-                         .intersected(image_.rect());
+                         .intersected(QRect(0, 0, Width(), Height()));
   if (layout.lines.empty() || clip.isEmpty()) return height;
+  // Lines are placed on logical pixels and their ink is in device pixels.
+  const int n = scale_;
+  const QRect deviceClip(clip.topLeft() * n, clip.size() * n);
 
   const QRgb colour = ToQRgb(textColour_);
   const int rectWidth = rect.right - rect.left;
@@ -255,7 +261,7 @@ int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std:
     if (top > clip.bottom()) break;
     const int x =
         (flags & draw_text::DT_CENTER) ? rect.left + (rectWidth - line.width) / 2 : rect.left;
-    line.ink->Stamp(image_, x, top + metrics.ascent(), clip, colour);
+    line.ink->Stamp(image_, x * n, (top + metrics.ascent()) * n, deviceClip, colour);
   }
   return height;
 }

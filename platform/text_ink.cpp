@@ -11,9 +11,11 @@ namespace {
 // Enough for every caption of a window or two; each entry is a few runs per pixel row.
 constexpr int kCachedLines = 64;
 
-QString KeyOf(const QFont& font, const QString& line, const std::vector<qsizetype>& underlined) {
+QString KeyOf(const QFont& font, const QString& line, const std::vector<qsizetype>& underlined,
+              int scale) {
   QString key = font.key();
   key += QChar(0x1F);
+  key += QChar(static_cast<char16_t>(scale));
   for (const qsizetype index : underlined) key += QString::number(index) + QLatin1Char(',');
   key += QChar(0x1F);
   key += line;
@@ -24,9 +26,9 @@ QString KeyOf(const QFont& font, const QString& line, const std::vector<qsizetyp
 
 std::shared_ptr<const TextInk> TextInk::Of(const QFont& font, const QFontMetrics& metrics,
                                            const QString& line,
-                                           const std::vector<qsizetype>& underlined) {
+                                           const std::vector<qsizetype>& underlined, int scale) {
   thread_local QCache<QString, std::shared_ptr<const TextInk>> cache(kCachedLines);
-  const QString key = KeyOf(font, line, underlined);
+  const QString key = KeyOf(font, line, underlined, scale);
   if (const auto* cached = cache.object(key)) return *cached;
 
   // Room for glyphs that reach past their advance or above and below the line.
@@ -34,7 +36,10 @@ std::shared_ptr<const TextInk> TextInk::Of(const QFont& font, const QFontMetrics
   const int margin = metrics.height();
   const QRect area(-margin, -metrics.ascent() - margin, advance + 2 * margin,
                    metrics.height() + 2 * margin);
-  QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
+  // The painter lays the line out in logical pixels, as it was measured, and rasterises the
+  // glyphs at the canvas's own density.
+  QImage canvas(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
+  canvas.setDevicePixelRatio(scale);
   canvas.fill(Qt::transparent);
   {
     QPainter painter(&canvas);
@@ -61,7 +66,8 @@ std::shared_ptr<const TextInk> TextInk::Of(const QFont& font, const QFontMetrics
       }
       const int start = column;
       while (column < canvas.width() && qAlpha(pixels[column]) != 0) ++column;
-      ink->runs_.push_back({row + area.top(), start + area.left(), column + area.left()});
+      ink->runs_.push_back(
+          {row + area.top() * scale, start + area.left() * scale, column + area.left() * scale});
     }
   }
   std::shared_ptr<const TextInk> result = ink;

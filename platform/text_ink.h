@@ -17,12 +17,14 @@ namespace platform {
 class TextInk {
  public:
   // The ink of the line, with an underline under each character whose index is listed, as the
-  // font draws it with its pen at the baseline's left end.
+  // font draws it with its pen at the baseline's left end. At a scale above 1 the glyphs are
+  // drawn at scale × scale device pixels per logical one, and the ink is in device pixels.
   static std::shared_ptr<const TextInk> Of(const QFont& font, const QFontMetrics& metrics,
                                            const QString& line,
-                                           const std::vector<qsizetype>& underlined);
+                                           const std::vector<qsizetype>& underlined, int scale = 1);
 
-  // Colours the ink's pixels with the baseline's left end at (x, baseline), inside the clip.
+  // Colours the ink's pixels with the baseline's left end at (x, baseline), inside the clip, all
+  // in the ink's pixels.
   void Stamp(QImage& image, int x, int baseline, const QRect& clip, QRgb colour) const;
 
  private:

@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/input_codes.h"
 #include "platform/qt_colour.h"
+#include "platform/surface_scale.h"
 #include "platform/units.h"
 
 namespace platform {
@@ -156,9 +157,12 @@ Rgb UserControl::BackRgb() const {
 void UserControl::ResizeSurface() {
   // A window without area shows nothing; its surface keeps the last paint for when it has one.
   if (size().isEmpty()) return;
+  if (surfaceScale_ == 0) surfaceScale_ = SurfaceScale(devicePixelRatioF());
   // Every paint clears through here: the back colour, asked of the theme, only fills new area.
-  if (size() == QSize(surface_.Width(), surface_.Height())) return;
-  surface_.Resize(size(), BackRgb());
+  if (size() == QSize(surface_.Width(), surface_.Height()) && surfaceScale_ == surface_.Scale()) {
+    return;
+  }
+  surface_.Resize(size(), BackRgb(), surfaceScale_);
 }
 
 DrawingSurface& UserControl::SurfaceForDrawing() {
@@ -269,12 +273,28 @@ bool UserControl::ContainsPoint(QPoint point) const {
   return rect().contains(point) && (mask().isEmpty() || mask().contains(point));
 }
 
+bool UserControl::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // On a screen of another density the surface takes the new scale, and the control draws
+  // itself anew on it.
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    surfaceScale_ = 0;
+    if (SurfaceScale(devicePixelRatioF()) != surface_.Scale()) {
+      ResizeSurface();
+      if (initialized_ && !terminated_) UserControl_Resize();
+    }
+  }
+  return handled;
+}
+
 void UserControl::resizeEvent(QResizeEvent*) {
+  surfaceScale_ = 0;
   ResizeSurface();
   if (initialized_ && !terminated_) UserControl_Resize();
 }
 
 void UserControl::showEvent(QShowEvent* event) {
+  surfaceScale_ = 0;  // the window may have been made on another screen
   if (!event->spontaneous() && initialized_ && !terminated_) UserControl_Show();
 }
 
@@ -286,7 +306,17 @@ void UserControl::paintEvent(QPaintEvent* event) {
   // Only what is exposed: a child's repaint shows a sliver of the control, not all of it.
   QPainter painter(this);
   const QRect exposed = event->rect();
-  painter.drawImage(exposed.topLeft(), surface_.Image(), exposed);
+  const int n = surface_.Scale();
+  if (n == 1) {
+    painter.drawImage(exposed.topLeft(), surface_.Image(), exposed);
+    return;
+  }
+  // The surface's device pixels go one to one to the screen's at a whole ratio; at a fractional
+  // one, each goes to the nearest device pixel, with no smoothing that would blur the lines.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(
+      QRectF(exposed), surface_.Image(),
+      QRectF(exposed.x() * n, exposed.y() * n, exposed.width() * n, exposed.height() * n));
 }
 
 void UserControl::mousePressEvent(QMouseEvent* event) {

@@ -187,6 +187,7 @@ class UserControl : public QWidget {
   Rgb ContainerTextColour() const;
 
   // Qt's side.
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -222,6 +223,9 @@ class UserControl : public QWidget {
   ColourValue backColour_ = SystemColourValue(system_colour::kButtonFace);
   DrawingSurface surface_;
   std::optional<Font> selectedFont_;  // what the surface has selected
+  // The surface's scale for the screen the window is on, 0 until asked again: a control clears
+  // its surface at every paint, and the screen's ratio changes only when the window moves.
+  int surfaceScale_ = 0;
   FontRef font_;
   std::int16_t mousePointer_ = mouse_pointer::kDefault;
   PictureRef mouseIcon_;

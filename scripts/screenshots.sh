@@ -56,3 +56,16 @@ click "$main" 384 100
 about=$(window_of 'About Varnek Filesplit')
 sleep 0.5
 grab "$about" "$out/about-window.png"
+
+# The main window again on a desktop scaled to 200 %, the pointer on the split button. Only one
+# copy runs at a time, so the first one goes before.
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+unset 'pids[-1]'
+QT_SCALE_FACTOR=2 "$work/filesplit" &
+pids+=($!)
+main=$(window_of 'Varnek')
+sleep 1
+xdotool mousemove --window "$main" $((264 * 2)) $((156 * 2))
+sleep 0.5
+grab "$main" "$out/main-window-200.png"

@@ -48,8 +48,9 @@ bool IsLight(QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel) > 3
 // Where a picture goes on the surface and what it is drawn from.
 struct Composition {
   QImage* image;         // the surface's pixels
-  QRect area;            // the picture's place, cut to the surface
-  QPoint at;             // the picture's top left corner on the surface
+  QRect area;            // the picture's place, cut to the surface, in device pixels
+  QPoint at;             // the picture's top left corner on the surface, in logical pixels
+  int scale;             // device pixels along each side of a logical one
   const QImage* source;  // the picture's pixels, or an empty image
   QRgb canvas;           // what lies beyond the picture's own pixels
   bool useMask;
@@ -58,18 +59,21 @@ struct Composition {
 
 // Every pixel of the area that is not see-through, given to the ink with what lies below it.
 // The ink is a template parameter, so the per-pixel loop holds no choice of look.
-template <class Ink>
-void Compose(const Composition& c, Ink ink) {
+// A picture pixel covers one logical pixel, so on a high-density surface it is a whole block.
+// One to one is a case of its own, so its per-pixel loop divides nothing.
+template <bool kOneToOne, class Ink>
+void ComposeAt(const Composition& c, Ink ink) {
   const int sourceWidth = c.source->width();
   const int sourceHeight = c.source->height();
+  const int n = kOneToOne ? 1 : c.scale;
   for (int row = c.area.top(); row <= c.area.bottom(); ++row) {
     auto* below = reinterpret_cast<QRgb*>(c.image->scanLine(row));
-    const int sourceRow = row - c.at.y();
+    const int sourceRow = row / n - c.at.y();
     const QRgb* from = sourceRow < sourceHeight
                            ? reinterpret_cast<const QRgb*>(c.source->constScanLine(sourceRow))
                            : nullptr;
     for (int column = c.area.left(); column <= c.area.right(); ++column) {
-      const int sourceColumn = column - c.at.x();
+      const int sourceColumn = (kOneToOne ? column : column / n) - c.at.x();
       const QRgb pixel = from != nullptr && sourceColumn < sourceWidth
                              ? OverCanvas(from[sourceColumn], c.canvas)
                              : c.canvas;
@@ -77,6 +81,15 @@ void Compose(const Composition& c, Ink ink) {
       if (c.useMask && (pixel & kColourBits) == c.seeThrough) continue;
       ink(below[column], pixel);
     }
+  }
+}
+
+template <class Ink>
+void Compose(const Composition& c, Ink ink) {
+  if (c.scale == 1) {
+    ComposeAt<true>(c, ink);
+  } else {
+    ComposeAt<false>(c, ink);
   }
 }
 
@@ -91,8 +104,11 @@ void RenderPicture(DrawingSurface& surface, const PictureRef& picture, const QRe
   if (w < 0) w = own.width();
   if (h < 0) h = own.height();
   QImage& image = surface.Image();
-  const QRect area = QRect(place.x(), place.y(), w, h) & image.rect();
-  if (area.isEmpty()) return;
+  const int n = surface.Scale();
+  const QRect logical =
+      QRect(place.x(), place.y(), w, h) & QRect(0, 0, surface.Width(), surface.Height());
+  if (logical.isEmpty()) return;
+  const QRect area(logical.topLeft() * n, logical.size() * n);
   // Bitmaps and icons are drawn on a canvas of the mask colour, so what they leave see-through,
   // and whatever lies beyond their own size, is the mask colour. Other kinds draw nothing on it.
   const platform::PictureKind kind = picture->kind;
@@ -100,8 +116,8 @@ void RenderPicture(DrawingSurface& surface, const PictureRef& picture, const QRe
       kind == platform::PictureKind::kBitmap || kind == platform::PictureKind::kIcon;
   const QImage source = drawable ? picture->image.convertToFormat(QImage::Format_ARGB32) : QImage();
   const QRgb mask = platform::ToQRgb(ink.mask);
-  const Composition composition{&image, area,        place.topLeft(),   &source,
-                                mask,   ink.useMask, mask & kColourBits};
+  const Composition composition{&image,  area, place.topLeft(), n,
+                                &source, mask, ink.useMask,     mask & kColourBits};
   if (ink.fill) {
     const QRgb colour = platform::ToQRgb(*ink.fill);
     if (ink.darkOnly) {

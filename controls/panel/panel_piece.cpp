@@ -105,7 +105,9 @@ void ImagePiece::SetPicture(platform::PictureRef picture) {
 void ImagePiece::paintEvent(QPaintEvent*) {
   if (!picture_) return;
   QPainter painter(this);
-  // Stretching repeats or drops whole pixels, so the frame's colours stay exactly as drawn.
+  // Stretching repeats or drops whole pixels, so the frame's colours stay exactly as drawn; on a
+  // screen at 200 % each pixel of the drawings is a two by two block, as sharp as at 100 %.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (stretched_) {
     painter.drawImage(rect(), picture_->image);
   } else {

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTransform>
 #include <QWindow>
 #include <cmath>
 #include <cstring>
+
+#include "platform/surface_scale.h"
 
 namespace button_preview {
 
@@ -42,8 +45,12 @@ void SetPoints(StyledButton& button, double points) {
 QImage ShapedCopy(const QImage& surface, const QRegion& shape) {
   const QImage source = surface.convertToFormat(QImage::Format_RGB32);
   QImage shaped(source.size(), QImage::Format_ARGB32);
+  shaped.setDevicePixelRatio(source.devicePixelRatio());
   shaped.fill(Qt::transparent);
-  const QRegion inside = shape.isEmpty() ? QRegion(source.rect()) : shape & source.rect();
+  // The shape is in logical pixels; on a high-density surface each of them is a block.
+  const int n = platform::SurfaceScale(source.devicePixelRatio());
+  const QRegion deviceShape = n == 1 ? shape : QTransform::fromScale(n, n).map(shape);
+  const QRegion inside = shape.isEmpty() ? QRegion(source.rect()) : deviceShape & source.rect();
   // An RGB32 pixel is an ARGB32 pixel with alpha 255, so rows copy across as they are.
   for (const QRect& rect : inside) {
     for (int y = rect.top(); y <= rect.bottom(); ++y) {

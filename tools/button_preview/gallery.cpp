@@ -5,6 +5,7 @@
 #include <array>
 
 #include "controls/button/style_names.h"
+#include "platform/surface_scale.h"
 #include "tools/button_preview/button_render.h"
 #include "tools/button_preview/sample_picture.h"
 
@@ -32,7 +33,10 @@ constexpr std::array<Look, kGalleryColumns> kLooks = {{
 
 QImage RenderGallery(const PreviewOptions& options) {
   const QSize cell = options.size;
-  QImage sheet(GallerySize(cell), QImage::Format_ARGB32);
+  // At the buttons' own density, so each shot lands pixel for pixel and the labels are as fine.
+  const int n = platform::SurfaceScale(options.scale);
+  QImage sheet(GallerySize(cell) * n, QImage::Format_ARGB32);
+  sheet.setDevicePixelRatio(n);
   sheet.fill(kSheetColour);
   QPainter painter(&sheet);
   // One plain face for every label, whatever font the buttons are given.

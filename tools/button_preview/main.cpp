@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QStringList>
 #include <cstdio>
+#include <optional>
 
 #include "platform/fixed_palette.h"
 #include "platform/font_substitutes.h"
@@ -27,6 +28,13 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The screen's ratio is fixed when the application starts, so it is set from the argument
+  // before, and to 1 without one, whatever the desktop asks for: the same picture everywhere.
+  const std::optional<double> scale =
+      button_preview::ReadScale(button_preview::ScaleArgument(arguments));
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(scale.value_or(1.0)));
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
   QApplication application(argc, argv);
   QApplication::setPalette(platform::FixedPalette());
   platform::InstallFontSubstitutes();

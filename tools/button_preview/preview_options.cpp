@@ -71,6 +71,12 @@ double ReadPoints(const QString& text) {
   return points;
 }
 
+double ReadScaleOption(const QString& text) {
+  const std::optional<double> scale = ReadScale(text);
+  if (!scale) Refuse(QStringLiteral("scale"), text, QStringLiteral("expected a ratio from 1 to 8"));
+  return *scale;
+}
+
 platform::PictureRef ReadPicture(const QString& option, const QString& path) {
   try {
     return platform::LoadPicture(path);
@@ -119,6 +125,10 @@ ParseOutcome ParseOptions(const QStringList& arguments, PreviewOptions& options,
   parser.addOption(Valued("out", "The PNG file to write (required).", "FILE"));
   parser.addOption(Valued("type", "ButtonType, 1 to 14 (default 2).", "N"));
   parser.addOption(Valued("size", "The button's size in pixels (default 81x41).", "WxH"));
+  parser.addOption(Valued("scale",
+                          "The screen's device pixel ratio, 1 to 8 (default 1): the PNG has N x N "
+                          "pixels per button pixel; a fraction draws at the whole ratio below.",
+                          "N"));
   parser.addOption(Valued("scheme", "ColorScheme, 1 to 4 (default 1).", "N"));
   parser.addOption(Valued("back", "BackColor.", "C"));
   parser.addOption(Valued("back-over", "BackOver.", "C"));
@@ -152,6 +162,7 @@ ParseOutcome ParseOptions(const QStringList& arguments, PreviewOptions& options,
     options.out = parser.value("out");
     options.gallery = parser.isSet("gallery");
     given("size", [&](const QString& v) { options.size = ReadSize(v); });
+    given("scale", [&](const QString& v) { options.scale = ReadScaleOption(v); });
     given("type", [&](const QString& v) { options.type = ReadWhole("type", v, 1, 14); });
     given("scheme", [&](const QString& v) { options.scheme = ReadWhole("scheme", v, 1, 4); });
     given("effect", [&](const QString& v) { options.effect = ReadWhole("effect", v, 0, 3); });
@@ -188,6 +199,26 @@ ParseOutcome ParseOptions(const QStringList& arguments, PreviewOptions& options,
     return ParseOutcome::kRefused;
   }
   return ParseOutcome::kRun;
+}
+
+std::optional<double> ReadScale(const QString& text) {
+  bool ok = false;
+  const double scale = text.toDouble(&ok);
+  if (!ok || !std::isfinite(scale) || scale < 1 || scale > 8) return std::nullopt;
+  return scale;
+}
+
+QString ScaleArgument(const QStringList& arguments) {
+  const QLatin1String joined("--scale=");
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--")) break;
+    if (argument == QLatin1String("--scale")) {
+      return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+    }
+    if (argument.startsWith(joined)) return argument.mid(joined.size());
+  }
+  return {};
 }
 
 }  // namespace button_preview

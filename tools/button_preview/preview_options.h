@@ -16,6 +16,9 @@ struct PreviewOptions {
   QString out;
   bool gallery = false;
   QSize size{81, 41};
+  // The screen's device pixel ratio. It must be in force before the application starts, so the
+  // program reads it first with ScaleArgument; the image has the surface's device pixels.
+  double scale = 1;
 
   std::optional<std::int32_t> type;
   std::optional<std::int32_t> scheme;
@@ -53,5 +56,11 @@ enum class ParseOutcome { kRun, kHelp, kRefused };
 // message is the usage text, on kRefused it says what is wrong. Pictures are loaded here, so a
 // file that is missing or holds no picture is refused like any other bad argument.
 ParseOutcome ParseOptions(const QStringList& arguments, PreviewOptions& options, QString& message);
+
+// The value given with --scale, as the text it was given in, or empty; ParseOptions checks it.
+QString ScaleArgument(const QStringList& arguments);
+
+// A device pixel ratio from 1 to 8, fractions allowed; anything else is nullopt.
+std::optional<double> ReadScale(const QString& text);
 
 }  // namespace button_preview
