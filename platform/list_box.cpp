@@ -34,14 +34,18 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), entries_(new ListBoxEntri
 
 ListBox::~ListBox() = default;
 
-// An entry that lands in view is painted at the next turn of the event loop, as a person watches
-// the first screenful fill; past that, new entries only move the scroll bar, and the list tells
-// its view of them once a frame.
+// The list tells its view of new entries once a frame, so a person watches the first screenful
+// fill and then the scroll bar move. Two entries are shown at the next turn of the event loop
+// without waiting for the frame: the first, and the one that fills the last row in view, so the
+// screen is never left showing a part of what the list could hold.
 void ListBox::AddEntry(std::string_view utf8) {
   entries_->Append(utf8);
   emit EntryAdded(count() - 1);
-  const bool inView = (count() - 1) * RowHeight() - verticalOffset() < viewport()->height();
-  if (inView || !lastShown_.isValid() || lastShown_.hasExpired(frameMilliseconds_)) {
+  const int rowTop = (count() - 1) * RowHeight() - verticalOffset();
+  const bool fillsTheView =
+      rowTop < viewport()->height() && rowTop + RowHeight() >= viewport()->height();
+  if (count() == 1 || fillsTheView || !lastShown_.isValid() ||
+      lastShown_.hasExpired(frameMilliseconds_)) {
     ShowAddedEntries();
   } else if (!nextFrame_.isActive()) {
     nextFrame_.start(std::max<qint64>(0, frameMilliseconds_ - lastShown_.elapsed()));

@@ -1,6 +1,5 @@
 #include "tests/app/split_run_watch.h"
 
-#include <QAbstractItemModel>
 #include <QDir>
 #include <QRegularExpression>
 #include <memory>
@@ -32,13 +31,9 @@ void SplitRunWatch::Follow(frmProgress& window) {
   followed_.emplace_back(&window);
   // The log of a window lives and dies with it.
   auto log = std::make_shared<WindowLog>();
-  QAbstractItemModel* model = window.lstProgress().model();
-  connect(model, &QAbstractItemModel::rowsInserted, this,
-          [this, model, log](const QModelIndex&, int first, int last) {
-            for (int row = first; row <= last; ++row) {
-              OnLine(*log, model->index(row, 0).data().toString());
-            }
-          });
+  platform::ListBox* list = &window.lstProgress();
+  connect(list, &platform::ListBox::EntryAdded, this,
+          [this, list, log](int row) { OnLine(*log, list->Entry(row)); });
 }
 
 void SplitRunWatch::OnLine(WindowLog& log, const QString& line) {
