@@ -179,9 +179,29 @@ Qt::WindowFlags FlagsOf(const QJsonObject& settings, const QString& where) {
   return flags;
 }
 
+// The icons are pixel pictures. On a denser screen Qt would smooth the nearest size up; so each
+// also comes enlarged two and three times with each pixel a block, as the windows' own drawing
+// is, wherever no picture of that size is listed.
 QIcon IconOf(const QString& files) {
+  QList<QImage> pictures;
+  QList<QSize> sizes;
+  for (const QString& file : files.split(u'|', Qt::SkipEmptyParts)) {
+    const QImage picture(file);
+    if (picture.isNull()) continue;
+    pictures.append(picture);
+    sizes.append(picture.size());
+  }
   QIcon icon;
-  for (const QString& file : files.split(u'|', Qt::SkipEmptyParts)) icon.addFile(file);
+  for (const QImage& picture : pictures) {
+    icon.addPixmap(QPixmap::fromImage(picture));
+    for (int scale = 2; scale <= 3; ++scale) {
+      const QSize enlarged = picture.size() * scale;
+      if (sizes.contains(enlarged)) continue;
+      sizes.append(enlarged);
+      icon.addPixmap(QPixmap::fromImage(
+          picture.scaled(enlarged, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    }
+  }
   return icon;
 }
 

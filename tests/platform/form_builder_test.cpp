@@ -11,6 +11,7 @@
 #include "platform/fixed_palette.h"
 #include "tests/support/caught_error.h"
 #include "tests/support/pixel_map.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -120,6 +121,49 @@ TEST_F(FormBuilderTest, ALabelShowsItsCaptionAsWritten) {
   const auto& label = controls_.Get<QLabel>(QStringLiteral("Label1"));
   EXPECT_EQ(label.textFormat(), Qt::PlainText);
   EXPECT_EQ(label.text(), "<b>bold</b> & more");
+}
+
+// A picture of distinct pixels, so that any smoothing shows.
+QImage Checkers(int side, QRgb one, QRgb other) {
+  QImage picture(side, side, QImage::Format_ARGB32);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) picture.setPixel(x, y, (x + y) % 2 != 0 ? one : other);
+  }
+  return picture;
+}
+
+TEST(FormBuilderIcon, OnADenserScreenTheIconsPixelsAreBlocksAndAListedSizeGoesFirst) {
+  const test_support::TempFolder folder;
+  const QString small = QString::fromStdString(folder / "icon-4.png");
+  const QString large = QString::fromStdString(folder / "icon-8.png");
+  ASSERT_TRUE(Checkers(4, 0xFFFF0000, 0xFF0000FF).save(small));
+  ASSERT_TRUE(Checkers(8, 0xFF00FF00, 0xFF000000).save(large));
+  const QString design = QStringLiteral(R"({"form": {"name": "frmIcon", "settings": {
+      "clientWidth": 600, "clientHeight": 600, "icon": "%1|%2"}}, "controls": []})")
+                             .arg(large, small);
+  QWidget window;
+  platform::BuildForm(window, platform::ParseFormDesign(design.toUtf8(), "frmIcon.json"), {});
+  const QIcon icon = window.windowIcon();
+
+  const struct {
+    int logical;
+    qreal ratio;
+    int fromSide;  // the listed picture it is made of
+  } cases[] = {{4, 1.0, 4}, {8, 1.0, 8}, {4, 2.0, 8}, {8, 2.0, 8}, {8, 3.0, 8}, {4, 3.0, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.logical) + " at " + std::to_string(c.ratio));
+    const QImage shown = icon.pixmap(QSize(c.logical, c.logical), c.ratio).toImage();
+    const int side = static_cast<int>(c.logical * c.ratio);
+    ASSERT_EQ(shown.size(), QSize(side, side));
+    const QImage source =
+        c.fromSide == 4 ? Checkers(4, 0xFFFF0000, 0xFF0000FF) : Checkers(8, 0xFF00FF00, 0xFF000000);
+    const int block = side / c.fromSide;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        ASSERT_EQ(shown.pixel(x, y), source.pixel(x / block, y / block)) << x << "," << y;
+      }
+    }
+  }
 }
 
 }  // namespace
