@@ -17,7 +17,7 @@
 #include "platform/classic_frame.h"
 #include "platform/form_texts.h"
 #include "platform/list_box.h"
-#include "platform/picture.h"
+#include "platform/picture_label.h"
 #include "platform/qt_colour.h"
 #include "platform/task_bar.h"
 #include "platform/units.h"
@@ -108,12 +108,7 @@ QWidget* MakeLabel(QWidget* container, const FormDesign& design, const QJsonObje
 }
 
 QWidget* MakeImage(QWidget* container, const QJsonObject& settings) {
-  auto* image = new QLabel(container);
-  if (const PictureRef picture = LoadPicture(settings.value(u"picture").toString())) {
-    image->setPixmap(QPixmap::fromImage(picture->image));
-  }
-  image->setScaledContents(true);
-  return image;
+  return new PictureLabel(settings.value(u"picture").toString(), container);
 }
 
 // A standard control, or null for a kind that has no window.

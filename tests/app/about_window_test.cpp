@@ -18,6 +18,7 @@
 #include "app/product.h"
 #include "controls/button/styled_button.h"
 #include "platform/fixed_palette.h"
+#include "platform/picture_label.h"
 #include "platform/qt_colour.h"
 #include "platform/services.h"
 #include "tests/app/stand_in_services.h"
@@ -114,6 +115,23 @@ TEST_F(AboutWindowTest, EveryTextSetAtLoadFitsItsLabel) {
     SCOPED_TRACE(label->objectName().toStdString());
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
   }
+}
+
+TEST_F(AboutWindowTest, ThePictureHasItsOwnDrawingForDenserScreens) {
+  const auto about = ShowAbout();
+  const auto* picture = about->findChild<platform::PictureLabel*>(QStringLiteral("Image1"));
+  ASSERT_NE(picture, nullptr);
+  const QImage once(QStringLiteral(":/forms/about.png"));
+  EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+            once.convertToFormat(QImage::Format_RGB32))
+      << "one device pixel to a pixel shows the picture itself";
+  EXPECT_TRUE(picture->hasScaledContents());
+  for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+    const QPixmap& shown = picture->PictureFor(ratio);
+    EXPECT_EQ(shown.size(), QSize(442, 356)) << ratio;
+    EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(221, 178)) << ratio;
+  }
+  EXPECT_EQ(picture->PictureFor(1.0).size(), QSize(221, 178));
 }
 
 TEST_F(AboutWindowTest, IsAFixedGreyDialogOwnedByItsWindow) {

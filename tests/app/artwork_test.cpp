@@ -33,6 +33,7 @@ TEST_P(ArtworkTest, HasItsSizeAndColours) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ArtworkTest,
                          ::testing::Values(ArtworkCase{":/forms/about.png", {221, 178}, 0},
+                                           ArtworkCase{":/forms/about@2x.png", {442, 356}, 0},
                                            ArtworkCase{":/forms/about-32.png", {32, 32}, 16},
                                            ArtworkCase{":/forms/about-16.png", {16, 16}, 16},
                                            ArtworkCase{":/forms/filesplit-32.png", {32, 32}, 16},

@@ -17,7 +17,10 @@ TEST_F(MainWindowTest, OpensWithItsCaptionSizeAndTheFocusOnTheSizeBox) {
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(window.windowIcon().isNull());
-  EXPECT_EQ(window.windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+  // The design's two pictures, and their block enlargements for denser screens.
+  EXPECT_EQ(window.windowIcon().availableSizes(),
+            (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(96, 96), QSize(16, 16),
+                          QSize(48, 48)}));
   EXPECT_EQ(QApplication::focusWidget(), &window.txtSize());
 
   EXPECT_EQ(window.txtFileName().text(), QString());
