@@ -61,10 +61,14 @@ DrawingSurface::DrawingSurface(const QImage& image)
   image_.setDevicePixelRatio(scale_);
 }
 
+bool DrawingSurface::Holds(QSize size, int scale) const {
+  return size.expandedTo(QSize(1, 1)) == size_ && std::max(scale, 1) == scale_ && !image_.isNull();
+}
+
 void DrawingSurface::Resize(QSize size, Rgb fill, int scale) {
+  if (Holds(size, scale)) return;
   size = size.expandedTo(QSize(1, 1));
   scale = std::max(scale, 1);
-  if (size == size_ && scale == scale_ && !image_.isNull()) return;
   QImage resized = DeviceImage(size, scale);
   resized.fill(ToQRgb(fill));
   if (!image_.isNull() && scale == scale_) {

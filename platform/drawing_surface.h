@@ -54,6 +54,8 @@ class DrawingSurface {
   void Resize(QSize size, Rgb fill) { Resize(size, fill, scale_); }
   // A new size and scale; at a new scale nothing is kept, since whoever draws draws anew.
   void Resize(QSize size, Rgb fill, int scale);
+  // Whether the surface already has this size and scale, so that a Resize to them does nothing.
+  bool Holds(QSize size, int scale) const;
   // Every pixel in the colour.
   void Cls(Rgb colour);
 

@@ -159,10 +159,7 @@ void UserControl::ResizeSurface() {
   if (size().isEmpty()) return;
   if (surfaceScale_ == 0) surfaceScale_ = SurfaceScale(devicePixelRatioF());
   // Every paint clears through here: the back colour, asked of the theme, only fills new area.
-  if (size() == QSize(surface_.Width(), surface_.Height()) && surfaceScale_ == surface_.Scale()) {
-    return;
-  }
-  surface_.Resize(size(), BackRgb(), surfaceScale_);
+  if (!surface_.Holds(size(), surfaceScale_)) surface_.Resize(size(), BackRgb(), surfaceScale_);
 }
 
 DrawingSurface& UserControl::SurfaceForDrawing() {
