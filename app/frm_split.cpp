@@ -117,9 +117,7 @@ void frmSplit::cSplit_Click() {
 void frmSplit::ShowRefusal(split::Refusal reason) {
   const bool notFound = reason == split::Refusal::FileNotFound;
   platform::TheServices().messageBox(
-      this,
-      notFound ? QStringLiteral("The file could not be found")
-               : QStringLiteral("Incorrect split size"),
+      this, QString::fromUtf8(split::RefusalText(reason)),
       notFound ? QStringLiteral("File is inaccessible") : QStringLiteral("Split size"),
       platform::MessageIcon::kError);
   QWidget& fix = notFound ? static_cast<QWidget&>(cBrowse()) : txtSize();

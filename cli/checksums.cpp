@@ -77,17 +77,19 @@ ChecksumReading ParseChecksums(std::string_view text) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const std::string where =
-        std::string("line ") + std::to_string(number) + " of " + kChecksumsName;
+    // Named only in a refusal: a long list reads no slower for it.
+    const auto where = [number] {
+      return std::string("line ") + std::to_string(number) + " of " + kChecksumsName;
+    };
     // sha256sum writes "  " before the name, or " *" for a file it read in binary mode.
     if (line.size() <= kDigestDigits + 2 || !IsHexDigest(line.substr(0, kDigestDigits)) ||
         line[kDigestDigits] != ' ' ||
         (line[kDigestDigits + 1] != ' ' && line[kDigestDigits + 1] != '*')) {
-      return {std::nullopt, where + " is not a SHA-256 checksum and a file name"};
+      return {std::nullopt, where() + " is not a SHA-256 checksum and a file name"};
     }
     const std::string name(line.substr(kDigestDigits + 2));
     if (!digests.emplace(name, LowerCase(line.substr(0, kDigestDigits))).second) {
-      return {std::nullopt, where + " names " + name + " a second time"};
+      return {std::nullopt, where() + " names " + name + " a second time"};
     }
   }
   return {std::move(digests), ""};

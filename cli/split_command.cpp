@@ -34,7 +34,7 @@ class ConsoleHost : public split::SplitHost {
 
   void Refused(split::Refusal reason) override {
     progress_.Clear();
-    std::fprintf(stderr, "%s\n", RefusalLine(reason));
+    std::fprintf(stderr, "%s\n", split::RefusalText(reason));
   }
   void RunStarting() override {}
   void AppendStatus(const std::string& line) override {
@@ -58,15 +58,6 @@ class ConsoleHost : public split::SplitHost {
   void Aborted(const platform::Error& cause) override { abortReason_ = cause.description(); }
 
  private:
-  // The same words as the windowed program's message boxes, so that scripts see one text.
-  static const char* RefusalLine(split::Refusal reason) {
-    switch (reason) {
-      case split::Refusal::FileNotFound: return "The file could not be found";
-      case split::Refusal::IncorrectSize: return "Incorrect split size";
-    }
-    return "";
-  }
-
   TerminalProgress progress_{stderr};
   std::optional<std::string> checksumsOf_;
   std::string abortReason_;

@@ -78,11 +78,8 @@ double ReadSizeText(std::string_view text) {
     if (!IsBlank(c)) compact += c;
   }
   const std::string_view rest(compact);
-  if (rest.size() >= 2 && rest[0] == '&') {
-    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[1])));
-    if (kind == 'H') return ReadWholeNumber(rest.substr(2), 16);
-    if (kind == 'O') return ReadWholeNumber(rest.substr(2), 8);
-    return 0;
+  if (const int radix = WholeNumberRadix(rest); radix >= 0) {
+    return radix == 0 ? 0 : ReadWholeNumber(rest.substr(2), radix);
   }
   const std::string number = LeadingDecimal(rest);
   if (number.empty()) return 0;
