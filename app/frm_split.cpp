@@ -90,26 +90,13 @@ void frmSplit::txtSize_Change() {
   if (cboSize().currentIndex() == -1) cboSize().setCurrentIndex(1);
 }
 
-namespace {
-
-// The size list holds " Bytes", " KB" and " MB" in this order; no selection is no unit.
-split::SizeUnit UnitAtListIndex(int listIndex) {
-  switch (listIndex) {
-    case 0: return split::SizeUnit::Bytes;
-    case 1: return split::SizeUnit::KB;
-    case 2: return split::SizeUnit::MB;
-    default: return split::SizeUnit::None;
-  }
-}
-
-}  // namespace
-
 void frmSplit::cSplit_Click() {
   job_.Run(split::SplitRequest{
       .sourcePath = QFile::encodeName(txtFileName().text()).toStdString(),
       .sourceTitle = sourceTitle_.toStdString(),
       .sizeText = txtSize().text().toStdString(),
-      .unit = UnitAtListIndex(cboSize().currentIndex()),
+      // The list holds " Bytes", " KB" and " MB" in this order; no selection is no unit.
+      .unit = split::SizeUnitOfPower(cboSize().currentIndex()),
       .destinationParent = DestinationParentFor(txtFileName().text()),
   });
 }

@@ -1,16 +1,13 @@
 #include "app/language_choice.h"
 
-#include <cstdlib>
+#include <QByteArray>
 #include <optional>
 
 namespace app {
 
 namespace {
 
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
+std::string Variable(const char* name) { return qgetenv(name).toStdString(); }
 
 // The language one locale name asks for, when it is one we have.
 std::optional<WindowLanguage> LanguageNamedBy(std::string_view locale) {

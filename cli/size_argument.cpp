@@ -36,16 +36,6 @@ EngineSize InMegabytes(const std::string& number) {
   return {std::string(text.data(), end), split::SizeUnit::MB};
 }
 
-// The split job's unit for a power of 1024 below the gigabyte.
-split::SizeUnit EngineUnitOf(int power) {
-  switch (power) {
-    case 0: return split::SizeUnit::Bytes;
-    case kKilobytes: return split::SizeUnit::KB;
-    case kMegabytes: return split::SizeUnit::MB;
-    default: return split::SizeUnit::None;
-  }
-}
-
 SizeReading Refused(std::string refusal) { return {std::nullopt, std::move(refusal)}; }
 
 }  // namespace
@@ -80,7 +70,8 @@ SizeReading ReadSizeArgument(std::string_view size, const std::optional<std::str
   const std::size_t numberLength = split::SizeNumberLength(size);
   const std::string number(size.substr(0, numberLength));
   if (number.empty()) {
-    return {EngineSize{std::string(size), EngineUnitOf(unitPower.value_or(kKilobytes))}, ""};
+    return {EngineSize{std::string(size), split::SizeUnitOfPower(unitPower.value_or(kKilobytes))},
+            ""};
   }
 
   const std::string_view suffix = split::Trim(size.substr(numberLength), kBlanks);
@@ -98,7 +89,7 @@ SizeReading ReadSizeArgument(std::string_view size, const std::optional<std::str
   }
   const int power = unitPower.value_or(kKilobytes);
   if (power == kGigabytes) return {InMegabytes(number), ""};
-  return {EngineSize{number, EngineUnitOf(power)}, ""};
+  return {EngineSize{number, split::SizeUnitOfPower(power)}, ""};
 }
 
 }  // namespace cli

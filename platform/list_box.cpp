@@ -88,11 +88,6 @@ void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
   if (added.intersects(viewport()->rect())) viewport()->update(added & viewport()->rect());
 }
 
-void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
-  QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
-  viewport()->update();
-}
-
 int ListBox::FrameMilliseconds() const {
   const QScreen* shown = screen();
   const qreal rate = shown != nullptr ? shown->refreshRate() : 0;
@@ -132,31 +127,22 @@ void ListBox::doItemsLayout() {
 void ListBox::resizeEvent(QResizeEvent* event) { QAbstractItemView::resizeEvent(event); }
 
 void ListBox::updateGeometries() {
+  // The list scrolls a row at a time: the bar counts rows.
   QScrollBar& bar = *verticalScrollBar();
-  if (verticalScrollMode() == ScrollPerItem) {
-    bar.setRange(0, std::max(0, Rows() - RowsInView()));
-    bar.setPageStep(RowsInView());
-    bar.setSingleStep(1);
-  } else {
-    bar.setRange(0, std::max(0, Rows() * RowHeight() - viewport()->height()));
-    bar.setPageStep(viewport()->height());
-    bar.setSingleStep(RowHeight());
-  }
+  bar.setRange(0, std::max(0, Rows() - RowsInView()));
+  bar.setPageStep(RowsInView());
+  bar.setSingleStep(1);
   horizontalScrollBar()->setRange(0, 0);
   QAbstractItemView::updateGeometries();
 }
 
 void ListBox::scrollContentsBy(int dx, int dy) {
-  const int pixels = verticalScrollMode() == ScrollPerItem ? dy * RowHeight() : dy;
-  QAbstractItemView::scrollContentsBy(dx, pixels);
+  QAbstractItemView::scrollContentsBy(dx, dy * RowHeight());
 }
 
 int ListBox::horizontalOffset() const { return 0; }
 
-int ListBox::verticalOffset() const {
-  const int value = verticalScrollBar()->value();
-  return verticalScrollMode() == ScrollPerItem ? value * RowHeight() : value;
-}
+int ListBox::verticalOffset() const { return verticalScrollBar()->value() * RowHeight(); }
 
 QRect ListBox::visualRect(const QModelIndex& index) const {
   if (!index.isValid() || index.model() != entries_) return {};
@@ -188,8 +174,7 @@ void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
     case PositionAtCenter: newTop = row - shown / 2; break;
   }
   newTop = std::max(0, newTop);
-  verticalScrollBar()->setValue(verticalScrollMode() == ScrollPerItem ? newTop
-                                                                      : newTop * RowHeight());
+  verticalScrollBar()->setValue(newTop);
 }
 
 QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {

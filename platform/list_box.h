@@ -53,7 +53,6 @@ class ListBox : public QListView {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
-  void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
   void updateGeometries() override;
   void scrollContentsBy(int dx, int dy) override;
   int horizontalOffset() const override;
