@@ -61,14 +61,7 @@ DrawingSurface::DrawingSurface(const QImage& image)
   image_.setDevicePixelRatio(scale_);
 }
 
-bool DrawingSurface::Holds(QSize size, int scale) const {
-  return size.expandedTo(QSize(1, 1)) == size_ && std::max(scale, 1) == scale_ && !image_.isNull();
-}
-
-void DrawingSurface::Resize(QSize size, Rgb fill, int scale) {
-  if (Holds(size, scale)) return;
-  size = size.expandedTo(QSize(1, 1));
-  scale = std::max(scale, 1);
+void DrawingSurface::Reshape(QSize size, Rgb fill, int scale) {
   QImage resized = DeviceImage(size, scale);
   resized.fill(ToQRgb(fill));
   if (!image_.isNull() && scale == scale_) {
@@ -214,7 +207,6 @@ void DrawingSurface::Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill
 }
 
 void DrawingSurface::SetPixelV(int x, int y, Rgb colour) {
-  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
   PlotBlock(PixelWords(), x, y, ToQRgb(colour));
 }
 

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QSize>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,10 +53,13 @@ class DrawingSurface {
 
   // A new size, keeping the pixels that still fit; new pixels take the fill colour.
   void Resize(QSize size, Rgb fill) { Resize(size, fill, scale_); }
-  // A new size and scale; at a new scale nothing is kept, since whoever draws draws anew.
-  void Resize(QSize size, Rgb fill, int scale);
-  // Whether the surface already has this size and scale, so that a Resize to them does nothing.
-  bool Holds(QSize size, int scale) const;
+  // A new size and scale; at a new scale nothing is kept, since whoever draws draws anew. Every
+  // paint passes here, nearly always with the size and scale the surface has.
+  void Resize(QSize size, Rgb fill, int scale) {
+    size = size.expandedTo(QSize(1, 1));
+    scale = std::max(scale, 1);
+    if (size != size_ || scale != scale_ || image_.isNull()) Reshape(size, fill, scale);
+  }
   // Every pixel in the colour.
   void Cls(Rgb colour);
 
@@ -95,6 +99,7 @@ class DrawingSurface {
   int DrawTextA(std::string_view text, int count, Rect& rect, std::uint32_t flags);
 
  private:
+  void Reshape(QSize size, Rgb fill, int scale);
   // The image's pixel words for one operation; taking them detaches a shared image once, not
   // at every pixel.
   struct Words {

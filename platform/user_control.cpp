@@ -132,8 +132,10 @@ void UserControl::OnFocusChanged() {
 
 void UserControl::Cls() {
   // A hidden window hears of its new size only when shown; the surface takes it now.
-  ResizeSurface();
-  surface_.Cls(BackRgb());
+  // The back colour is asked of the theme once: it fills any new area and then the whole.
+  const Rgb back = BackRgb();
+  ResizeSurface(back);
+  surface_.Cls(back);
   update();
   emit SurfaceCleared();
 }
@@ -154,12 +156,13 @@ Rgb UserControl::BackRgb() const {
   return OleTranslateColor(backColour_).value_or(0xC0C0C0);
 }
 
-void UserControl::ResizeSurface() {
+void UserControl::ResizeSurface() { ResizeSurface(BackRgb()); }
+
+void UserControl::ResizeSurface(Rgb fill) {
   // A window without area shows nothing; its surface keeps the last paint for when it has one.
   if (size().isEmpty()) return;
   if (surfaceScale_ == 0) surfaceScale_ = SurfaceScale(devicePixelRatioF());
-  // Every paint clears through here: the back colour, asked of the theme, only fills new area.
-  if (!surface_.Holds(size(), surfaceScale_)) surface_.Resize(size(), BackRgb(), surfaceScale_);
+  surface_.Resize(size(), fill, surfaceScale_);
 }
 
 DrawingSurface& UserControl::SurfaceForDrawing() {
@@ -275,8 +278,8 @@ bool UserControl::event(QEvent* event) {
   // On a screen of another density the surface takes the new scale, and the control draws
   // itself anew on it.
   if (event->type() == QEvent::ScreenChangeInternal) {
-    surfaceScale_ = 0;
-    if (SurfaceScale(devicePixelRatioF()) != surface_.Scale()) {
+    surfaceScale_ = SurfaceScale(devicePixelRatioF());
+    if (surfaceScale_ != surface_.Scale()) {
       ResizeSurface();
       if (initialized_ && !terminated_) UserControl_Resize();
     }

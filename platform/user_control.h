@@ -206,6 +206,7 @@ class UserControl : public QWidget {
   void Initialize();
   void ApplyCursor();
   void ResizeSurface();
+  void ResizeSurface(Rgb fill);
   void OnFocusChanged();
   void OnAccessKey(QChar key);
   bool ContainsPoint(QPoint point) const;

@@ -49,13 +49,7 @@ ButtonLook StyledButton::Look() const {
   look.useMaskColor = IsSet(saved.UseMaskColor);
   look.useGreyscale = IsSet(saved.UseGreyscale);
   look.caption = saved.Caption;
-  // The kept bytes hold while the kept caption still shares the button's: any change to the
-  // caption gives it new text.
-  if (captionBytes_.empty() || !convertedCaption_.isSharedWith(saved.Caption)) {
-    convertedCaption_ = saved.Caption;
-    captionBytes_ = platform::ToAnsiCodePage(saved.Caption);
-  }
-  look.captionBytes = captionBytes_;
+  look.captionBytes = AnsiCaption(saved.Caption);
   look.pictureNormal = saved.PictureNormal;
   look.pictureOver = saved.PictureOver;
   look.background = fields_.BackgroundDC.get();

@@ -16,12 +16,21 @@ QSize StyledButton::PicturePixels(const platform::Picture& picture) {
   return {pixels(picture.widthHimetric), pixels(picture.heightHimetric)};
 }
 
+const std::string& StyledButton::AnsiCaption(const QString& caption) const {
+  // The kept bytes hold while the kept caption still shares the one asked for: any change to the
+  // caption gives it new text.
+  if (captionBytes_.empty() || !convertedCaption_.isSharedWith(caption)) {
+    convertedCaption_ = caption;
+    captionBytes_ = platform::ToAnsiCodePage(caption);
+  }
+  return captionBytes_;
+}
+
 CaptionMeasure StyledButton::MeasureInHostFont() {
   return [this](const QString& caption, Rect area) {
     // The bytes in the window system's code page, counted in characters, as the caption is
     // drawn.
-    SurfaceForDrawing().DrawTextA(platform::ToAnsiCodePage(caption),
-                                  static_cast<int>(caption.size()), area,
+    SurfaceForDrawing().DrawTextA(AnsiCaption(caption), static_cast<int>(caption.size()), area,
                                   DT_CALCRECT | DT_WORDBREAK);
     return area;
   };

@@ -199,11 +199,13 @@ class StyledButton : public platform::UserControl {
   void CalcPictureSize();
   // Measures a caption as DrawTextA does, in the host's font.
   CaptionMeasure MeasureInHostFont();
+  // The caption in the window system's code page, as DrawTextA takes it.
+  const std::string& AnsiCaption(const QString& caption) const;
 
   ButtonFields fields_;
   QTimer* overTimer_;
-  // The caption's bytes in the window system's code page, kept from the last paint: a caption
-  // seldom changes, and a paint that draws none should not pay for converting it.
+  // The caption's bytes in the window system's code page, kept from the last paint or measure: a
+  // caption seldom changes, and neither should pay for converting it each time.
   mutable QString convertedCaption_;
   mutable std::string captionBytes_;
 };
