@@ -130,11 +130,10 @@ QWidget* MakeStandardControl(const FormDesign& design, const ControlDesign& cont
 // its other text values are colours and picture paths.
 PropertyBag TranslatedBag(const FormDesign& design, const ControlDesign& control) {
   PropertyBag bag = BagOf(design, control);
-  for (const QString& key : bag.Keys()) {
+  // The bag finds a key in any case, and a write keeps the key's spelling and place.
+  for (const QStringView key : {QStringView(u"TX"), QStringView(u"Caption")}) {
     const auto* text = std::get_if<QString>(bag.Find(key));
-    const bool caption = key.compare(u"tx", Qt::CaseInsensitive) == 0 ||
-                         key.compare(u"caption", Qt::CaseInsensitive) == 0;
-    if (caption && text != nullptr && !text->isEmpty()) bag.Set(key, FormText(design.name, *text));
+    if (text != nullptr && !text->isEmpty()) bag.Set(key, FormText(design.name, *text));
   }
   return bag;
 }
