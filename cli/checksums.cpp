@@ -8,7 +8,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/folder.h"
-#include "platform/unfinished_file.h"
+#include "platform/published_file.h"
 #include "split/join_batch.h"
 #include "split/join_batch_reader.h"
 
@@ -45,30 +45,26 @@ std::string JoinedFileName(const std::string& sourceTitle) {
 
 void WriteChecksums(const platform::Folder& folder, std::int64_t pieceCount,
                     const std::string& joinedName) {
-  platform::UnfinishedFile sums(folder, kChecksumsName);
-  try {
-    // Each line goes out as its piece is read, so that the list of a million pieces is never
-    // held whole. One read of every piece gives its own digest and, in order, the joined file's.
-    platform::BoundedWriter lines(sums.file());
-    Sha256 joined;
-    for (std::int64_t number = 1; number <= pieceCount; ++number) {
-      const std::string name = split::PieceName(number);
-      const auto piece = platform::File::OpenForReadingIn(folder, name);
-      Sha256 digest;
-      ForEachBlock(piece, [&](std::string_view block) {
-        digest.Update(block);
-        joined.Update(block);
-      });
-      lines.Add(Line(digest.HexDigest(), name));
-    }
-    lines.Add(Line(joined.HexDigest(), joinedName));
-    lines.Flush();
-    sums.Finish();
-  } catch (const platform::Error&) {
-    // A list cut off would pass pieces it no longer names; the file was created new, so it is ours.
-    sums.Remove();
-    throw;
+  // A list cut off would pass pieces it no longer names: it takes its name only when whole and
+  // on the disk, and a failure or an ending signal takes the temporary away.
+  platform::PublishedFile sums(folder, kChecksumsName, "sums");
+  // Each line goes out as its piece is read, so that the list of a million pieces is never held
+  // whole. One read of every piece gives its own digest and, in order, the joined file's.
+  platform::BoundedWriter lines(sums.file());
+  Sha256 joined;
+  for (std::int64_t number = 1; number <= pieceCount; ++number) {
+    const std::string name = split::PieceName(number);
+    const auto piece = platform::File::OpenForReadingIn(folder, name);
+    Sha256 digest;
+    ForEachBlock(piece, [&](std::string_view block) {
+      digest.Update(block);
+      joined.Update(block);
+    });
+    lines.Add(Line(digest.HexDigest(), name));
   }
+  lines.Add(Line(joined.HexDigest(), joinedName));
+  lines.Flush();
+  sums.Publish();
 }
 
 ChecksumReading ParseChecksums(std::string_view text) {

@@ -21,8 +21,8 @@ inline constexpr const char* kChecksumsName = "SHA256SUMS";
 std::string JoinedFileName(const std::string& sourceTitle);
 
 // Writes SHA256SUMS into `folder` for the pieces 1 to `pieceCount` in it and for the file they
-// join into, `joinedName`, from the pieces as they are on disk. A file that could not be written
-// whole is removed again before the error is raised, as a process ended meanwhile removes it.
+// join into, `joinedName`, from the pieces as they are on disk. The name appears only once the
+// file is whole and on the disk; a failure, or a process ended meanwhile, leaves no file of it.
 void WriteChecksums(const platform::Folder& folder, std::int64_t pieceCount,
                     const std::string& joinedName);
 

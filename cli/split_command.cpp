@@ -51,7 +51,7 @@ class ConsoleHost : public split::SplitHost {
   void ReportProgress(std::uint64_t done, std::uint64_t total) override {
     progress_.Update(done, total);
   }
-  void FolderWritten(const platform::Folder& folder, std::int32_t pieceCount) override {
+  void PiecesOnDisk(const platform::Folder& folder, std::int32_t pieceCount) override {
     if (checksumsOf_) WriteChecksums(folder, pieceCount, JoinedFileName(*checksumsOf_));
   }
   void Completed() override {}

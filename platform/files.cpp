@@ -62,13 +62,42 @@ constexpr int kCreatingFlags = O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY;
 
 }  // namespace
 
+namespace {
+
+// Opens `name` (in `dir`) read-only. The opening is first tried without blocking, so that a FIFO
+// cannot hang it; a file under a lease refuses that at once (EWOULDBLOCK) while its holder is
+// asked to let go. Such a file is opened again blocking, through a handle that names no more
+// than the file itself, once that handle shows a regular file: the wait is for the holder, never
+// for a writer to a FIFO put in its place.
+int OpenForReadingAt(int dir, const char* name, int extraFlags) {
+  const int fd = ::openat(dir, name, kReadingFlags | extraFlags);
+  if (fd >= 0 || errno != EWOULDBLOCK) return fd;
+  const int handle = ::openat(dir, name, O_PATH | O_CLOEXEC | extraFlags);
+  if (handle < 0) return -1;
+  struct stat info {};
+  int reopened = -1;
+  int error = EWOULDBLOCK;
+  if (::fstat(handle, &info) == 0 && S_ISREG(info.st_mode)) {
+    const std::string self = "/proc/self/fd/" + std::to_string(handle);
+    do {
+      reopened = ::open(self.c_str(), (kReadingFlags & ~O_NONBLOCK));
+    } while (reopened < 0 && errno == EINTR);
+    if (reopened < 0) error = errno;
+  }
+  ::close(handle);
+  errno = error;
+  return reopened;
+}
+
+}  // namespace
+
 File File::OpenForReading(const std::string& path) {
-  return Checked(::open(path.c_str(), kReadingFlags), path);
+  return Checked(OpenForReadingAt(AT_FDCWD, path.c_str(), 0), path);
 }
 
 File File::OpenForReadingIn(const Folder& folder, const std::string& name) {
   const std::string path = folder.PathOf(name);
-  const int fd = ::openat(folder.descriptor(), name.c_str(), kReadingFlags | O_NOFOLLOW);
+  const int fd = OpenForReadingAt(folder.descriptor(), name.c_str(), O_NOFOLLOW);
   if (fd < 0 && errno == ELOOP) {
     throw ClassicError(errors::kFileNotFound,
                        "opening '" + path + "': a symbolic link, not an ordinary file");
@@ -136,6 +165,41 @@ void File::EnsureReaches(std::uint64_t end) const {
   if (static_cast<std::uint64_t>(info.st_size) < end) {
     throw ClassicError(errors::kInputPastEndOfFile,
                        "reading '" + path_ + "': the file became shorter");
+  }
+}
+
+bool FileStamp::operator==(const FileStamp& other) const {
+  const auto same = [](const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  };
+  return length == other.length && same(modified, other.modified) && same(changed, other.changed);
+}
+
+FileStamp File::Stamp() const {
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) throw SystemError(errno, "reading", path_);
+  return {static_cast<std::uint64_t>(info.st_size), info.st_mtim, info.st_ctim};
+}
+
+bool File::HasBytesAt(std::uint64_t offset) const {
+  char byte = 0;
+  for (;;) {
+    const ssize_t got = ::pread(fd_, &byte, 1, static_cast<off_t>(offset));
+    if (got >= 0) return got > 0;
+    if (errno != EINTR) throw SystemError(errno, "reading", path_);
+  }
+}
+
+void File::StartWriteBack(std::uint64_t offset, std::uint64_t length) const {
+  ::sync_file_range(fd_, static_cast<off64_t>(offset), static_cast<off64_t>(length),
+                    SYNC_FILE_RANGE_WRITE);
+}
+
+void File::SyncData() {
+  while (::fdatasync(fd_) != 0) {
+    // EINVAL: a file that cannot be synced, such as a pipe; there is nothing to wait for.
+    if (errno == EINVAL) return;
+    if (errno != EINTR) throw SystemError(errno, "writing", path_);
   }
 }
 

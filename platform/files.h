@@ -1,15 +1,28 @@
 #pragma once
 
+#include <time.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // File services of the platform: the directory search, folders, and binary files opened by the
 // split job. Every failure is raised as platform::Error naming the file and the system's reason.
 namespace platform {
 
 class Folder;
+
+// What tells one version of a file from another: its length and the times of its last change of
+// content and of status. A file that is written to, truncated or replaced in place shows another.
+struct FileStamp {
+  std::uint64_t length = 0;
+  timespec modified{};
+  timespec changed{};
+
+  bool operator==(const FileStamp& other) const;
+};
 
 // The directory search for an ordinary file: true for a regular file (a symbolic link to one
 // counts) whose name does not start with "."; folders, dot files, devices, FIFOs and sockets are
@@ -30,7 +43,8 @@ bool CreateFolderUnlessTaken(const std::string& path);
 class File {
  public:
   // Opens an existing regular file read-only. Never blocks on a FIFO: anything but a regular file
-  // is refused as not found.
+  // is refused as not found. A regular file whose holder keeps a lease on it (as Samba does for
+  // its oplocks) is waited for, as cat waits, until the holder lets go.
   static File OpenForReading(const std::string& path);
   // The same for a file in `folder`, never through a symbolic link: one at the file's name is
   // refused, as a folder or a device is.
@@ -49,6 +63,8 @@ class File {
   ~File();
 
   const std::string& path() const { return path_; }
+  // Names the file `path` in messages from now on: a temporary is told by what it is to become.
+  void ShowAs(std::string path) { path_ = std::move(path); }
   bool is_open() const { return fd_ >= 0; }
   int descriptor() const { return fd_; }
 
@@ -59,8 +75,18 @@ class File {
   // Raises an error when the file was removed since it was opened or no longer reaches `end`
   // bytes, so that nothing is read from a file that is going away.
   void EnsureReaches(std::uint64_t end) const;
+  FileStamp Stamp() const;
+  // Whether a read at `offset` finds a byte: a file whose length says less than it holds (those
+  // of /proc say 0) has bytes past its end.
+  bool HasBytesAt(std::uint64_t offset) const;
   // Writes all of `bytes` at the current position.
   void Write(std::string_view bytes);
+  // Has the kernel start writing `length` bytes from `offset` (0: to the end) to the disk, without
+  // waiting for them, so that a later sync finds them written. Only a hint: a file system that
+  // cannot take it is left to write them back in its own time.
+  void StartWriteBack(std::uint64_t offset, std::uint64_t length) const;
+  // Waits until the file's bytes, and what is needed to read them back, are on the disk.
+  void SyncData();
   // Closes the file, reporting a failure that only shows at close (a full disk over NFS).
   void Close();
 

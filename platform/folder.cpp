@@ -21,6 +21,12 @@ Folder Folder::Open(const std::string& path) { return OpenWith(path, 0); }
 
 Folder Folder::OpenWithoutFollowing(const std::string& path) { return OpenWith(path, O_NOFOLLOW); }
 
+Folder Folder::Duplicate() const {
+  const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) throw SystemError(errno, "opening folder", path_);
+  return Folder(fd, path_);
+}
+
 Folder::Folder(Folder&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
 
@@ -44,6 +50,28 @@ std::string Folder::PathOf(const std::string& name) const {
 bool Folder::Holds(const std::string& name) const {
   struct stat info {};
   return ::fstatat(fd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+void Folder::Sync() const {
+  while (::fsync(fd_) != 0) {
+    // Some file systems cannot sync a folder (EINVAL); their entries are written in their own time.
+    if (errno == EINVAL) return;
+    if (errno != EINTR) throw SystemError(errno, "writing", path_);
+  }
+}
+
+void Folder::SyncFileSystem() const {
+  if (::syncfs(fd_) != 0) throw SystemError(errno, "writing", path_);
+}
+
+void Folder::RemoveIfEmpty() const noexcept {
+  struct stat byPath {};
+  struct stat held {};
+  if (::lstat(path_.c_str(), &byPath) != 0 || ::fstat(fd_, &held) != 0 ||
+      byPath.st_dev != held.st_dev || byPath.st_ino != held.st_ino) {
+    return;
+  }
+  ::rmdir(path_.c_str());
 }
 
 }  // namespace platform

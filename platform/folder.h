@@ -20,6 +20,9 @@ class Folder {
   Folder& operator=(const Folder&) = delete;
   ~Folder();
 
+  // A second hold on the same folder, for an owner of its own.
+  Folder Duplicate() const;
+
   int descriptor() const { return fd_; }
   // The path the folder was opened by, for messages: "<path>/<name>" names a file in it.
   const std::string& path() const { return path_; }
@@ -27,6 +30,15 @@ class Folder {
   // Whether anything at all has this name in the folder; a symbolic link counts, wherever it
   // points.
   bool Holds(const std::string& name) const;
+
+  // Waits until the folder's entries (names given, taken away) are on the disk.
+  void Sync() const;
+  // Waits until everything written to the folder's file system is on the disk: one wait for the
+  // data of every file a run made in it, however many, where a sync of each would wait for each.
+  void SyncFileSystem() const;
+  // Removes the folder if it is empty and its path still names it; a folder that holds anything,
+  // or one put in its place, stays.
+  void RemoveIfEmpty() const noexcept;
 
  private:
   Folder(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}

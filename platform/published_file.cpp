@@ -80,6 +80,15 @@ std::string TemporaryPrefix(const std::string& kind) { return ".filesplit-" + ki
 PublishedFile::PublishedFile(const std::string& path, const std::string& kind)
     : folder_(Folder::Open(FolderOf(path))), name_(FileNameOf(path)), path_(path) {
   RemoveLeftovers(folder_, kind);
+  CreateTemporary(kind);
+}
+
+PublishedFile::PublishedFile(const Folder& folder, const std::string& name, const std::string& kind)
+    : folder_(folder.Duplicate()), name_(name), path_(folder.PathOf(name)) {
+  CreateTemporary(kind);
+}
+
+void PublishedFile::CreateTemporary(const std::string& kind) {
   for (int attempt = 0;; ++attempt) {
     const std::string name = TemporaryPrefix(kind) + RandomLetters() + kTemporarySuffix;
     try {
@@ -90,7 +99,10 @@ PublishedFile::PublishedFile(const std::string& path, const std::string& kind)
     }
     const int fd = temporary_->file().descriptor();
     // Another run's cleaning may have caught the temporary before it was locked.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(folder_, name, fd)) break;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(folder_, name, fd)) {
+      temporary_->file().ShowAs(path_);
+      return;
+    }
     temporary_.reset();
     if (attempt >= 100) {
       throw ClassicError(errors::kPathFileAccessError,
@@ -109,6 +121,7 @@ void PublishedFile::Publish() {
   // its name and has lost its own.
   lock_ = ::dup(file().descriptor());
   if (lock_ < 0) throw SystemError(errno, "writing", folder_.PathOf(temporaryName()));
+  file().SyncData();
   file().Close();
   const EndingSignalsBlocked blocked;
   const int dir = folder_.descriptor();
@@ -123,10 +136,11 @@ void PublishedFile::Publish() {
     }
     published_ = true;
     ClearUnfinished();
-    return;
+  } else {
+    published_ = true;
+    temporary_->Remove();
   }
-  published_ = true;
-  temporary_->Remove();
+  folder_.Sync();
 }
 
 }  // namespace platform

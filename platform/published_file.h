@@ -21,6 +21,9 @@ class PublishedFile {
   // Opens the folder of `path` (a symbolic link to a folder counts, as the user named it),
   // clears the leftovers, and creates the temporary.
   PublishedFile(const std::string& path, const std::string& kind);
+  // The same for `name` in a folder this run made and holds open: nobody else writes in it, so
+  // there are no leftovers to look for among its files.
+  PublishedFile(const Folder& folder, const std::string& name, const std::string& kind);
   // Removes the temporary unless the file was published.
   ~PublishedFile();
   PublishedFile(const PublishedFile&) = delete;
@@ -28,11 +31,14 @@ class PublishedFile {
 
   File& file() { return temporary_->file(); }
   const std::string& temporaryName() const { return temporary_->name(); }
-  // Closes the temporary and gives it the name. A file that took the name meanwhile is left
-  // alone and raises "File already exists".
+  // Syncs and closes the temporary, gives it the name and syncs the folder, so that the name
+  // is never found on the disk without every byte behind it. A file that took the name meanwhile
+  // is left alone and raises "File already exists".
   void Publish();
 
  private:
+  void CreateTemporary(const std::string& kind);
+
   Folder folder_;
   std::string name_;
   std::string path_;

@@ -9,7 +9,7 @@
 #include "platform/code_page_936.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "platform/unfinished_file.h"
+#include "platform/published_file.h"
 #include "split/join_batch_form.h"
 
 namespace split {
@@ -136,23 +136,18 @@ void ProduceJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle, E
   emit(kLastLine);
 }
 
-// Creates JoinFile.bat in `folder` and has `produce` fill it through a bounded buffer.
+// Creates JoinFile.bat in `folder` and has `produce` fill it through a bounded buffer. The file
+// is written under a temporary name and takes its own only when whole and on the disk: a batch
+// file cut off in its piece list would join only some pieces, or with no output name copy them
+// onto the first one. A failure or an ending signal takes the temporary away.
 template <typename Produce>
 void WriteBatchFile(const platform::Folder& folder, Produce&& produce) {
-  platform::UnfinishedFile batch(folder, kJoinBatchName);
-  try {
-    platform::BoundedWriter writer(batch.file());
-    produce(writer);
-    writer.Add(kLineEnd);
-    writer.Flush();
-    batch.Finish();
-  } catch (const platform::Error&) {
-    // A batch file cut off in its piece list would join only some pieces, or with no output name
-    // copy them onto the first one; the run is aborted, so it leaves no batch file at all. The
-    // file is surely ours: it was created new.
-    batch.Remove();
-    throw;
-  }
+  platform::PublishedFile batch(folder, kJoinBatchName, "batch");
+  platform::BoundedWriter writer(batch.file());
+  produce(writer);
+  writer.Add(kLineEnd);
+  writer.Flush();
+  batch.Publish();
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ class SplitHost {
   virtual void Yield() = 0;
   // Bytes of the source written so far, told just before every yield of the copy.
   virtual void ReportProgress(std::uint64_t /*done*/, std::uint64_t /*total*/) {}
-  // The run's folder once its pieces and JoinFile.bat are written, before the run reports
-  // success, for a host that writes more files beside them. A platform::Error raised here aborts
-  // the run like any other failure.
-  virtual void FolderWritten(const platform::Folder& /*folder*/, std::int32_t /*pieceCount*/) {}
+  // The run's folder once every piece is written and on the disk, before JoinFile.bat, for a host
+  // that writes more files beside them: JoinFile.bat, written last, then means that they are
+  // there too. A platform::Error raised here aborts the run like any other failure.
+  virtual void PiecesOnDisk(const platform::Folder& /*folder*/, std::int32_t /*pieceCount*/) {}
   // Every piece and JoinFile.bat are written and the last status line is logged.
   virtual void Completed() = 0;
   // The run stopped at `cause`, after its error entry and "Split Aborted" were logged.

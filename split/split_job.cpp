@@ -43,6 +43,27 @@ std::string PieceLine(std::int32_t pieceNumber, std::uint64_t bytes) {
          " Bytes";
 }
 
+// Pieces at least this long have their write-back started as soon as they are written, so that
+// the disk works while the next piece is copied; shorter ones are left to the one sync that
+// waits for them all, which writes them out together.
+constexpr std::uint64_t kWriteBackFrom = 1 << 20;
+
+// As tar tells "file changed as we read it": a source written to, truncated or replaced in place
+// while it was split, or one that holds more than its length said, gave pieces that are no one
+// version of it.
+void EnsureUnchangedSince(const platform::File& source, const platform::FileStamp& before) {
+  if (source.Stamp() != before) {
+    throw platform::ClassicError(
+        platform::errors::kPathFileAccessError,
+        "reading '" + source.path() + "': the file changed while it was split");
+  }
+  if (source.HasBytesAt(before.length)) {
+    throw platform::ClassicError(
+        platform::errors::kPathFileAccessError,
+        "reading '" + source.path() + "': the file is longer than its size");
+  }
+}
+
 std::string ErrorEntry(const platform::Error& error) {
   return "Error: " + std::to_string(error.number()) + "\r\n" + error.description() + " at " +
          error.source();
@@ -122,20 +143,34 @@ platform::Folder SplitJob::CreateDestinationFolder(const std::string& destinatio
 
 // Everything after the checks; every failure in here is raised to Run's one handler, and the
 // files close as the stack unwinds. No piece is removed after a failure, not even one it cut
-// off; only a join batch file that could not be written whole is taken away again. Ending the
-// program is another matter: it takes the piece being written with it (see UnfinishedFile).
+// off; only a folder that stayed empty goes again, and a join batch file that could not be
+// written whole never gets its name. Ending the program is another matter: it takes the piece
+// being written with it (see UnfinishedFile).
 void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNumber) {
   host_.RunStarting();
   host_.AppendStatus("Creating Destination folder for Split files . . .");
   const platform::Folder folder = CreateDestinationFolder(request.destinationParent);
   host_.AppendStatus(folder.path() + "/  created");
+  try {
+    WritePieces(request, typedNumber, folder);
+  } catch (...) {
+    // A run that wrote nothing leaves no folder behind, as if it had never started.
+    folder.RemoveIfEmpty();
+    throw;
+  }
+  host_.AppendStatus("Split process completed successfully");
+  host_.Completed();
+}
 
+void SplitJob::WritePieces(const SplitRequest& request, double typedNumber,
+                           const platform::Folder& folder) {
   host_.AppendStatus("Determining Split file size . . .");
   const std::uint64_t pieceSize = PieceSizeInBytes(typedNumber, request.unit);
   host_.Yield();
 
   auto source = platform::File::OpenForReading(request.sourcePath);
-  const std::uint64_t length = source.Length();
+  const platform::FileStamp stamp = source.Stamp();
+  const std::uint64_t length = stamp.length;
   std::uint64_t remaining = length;
   std::int32_t counter = 0;
 
@@ -145,9 +180,12 @@ void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNu
     const std::int32_t number = CheckedIncrement(counter, "the piece number");
     platform::UnfinishedFile piece(folder, PieceName(number));
     platform::CopyRange(source, offset, bytes, piece.file(), [&](std::uint64_t copied) {
+      // A long piece goes to the disk block by block, behind the copy.
+      piece.file().StartWriteBack(0, copied);
       host_.ReportProgress(offset + copied, length);
       host_.Yield();
     });
+    if (bytes >= kWriteBackFrom) piece.file().StartWriteBack(0, 0);
     piece.Finish();
     return number;
   };
@@ -161,6 +199,7 @@ void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNu
     host_.Yield();
   }
   const std::int32_t lastNumber = writePiece(remaining);
+  EnsureUnchangedSince(source, stamp);
   source.Close();
   host_.ReportProgress(length, length);
   host_.Yield();
@@ -168,13 +207,13 @@ void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNu
 
   host_.AppendStatus("Creating Batch to join splitted files");
   host_.Yield();
+  // A JoinFile.bat means a whole run: it gets its name last, after every piece and every file
+  // that vouches for them is on the disk.
+  folder.SyncFileSystem();
+  host_.PiecesOnDisk(folder, lastNumber);
   // Made as it is written: held whole, the command of a million pieces would take tens of
   // megabytes.
   WriteJoinBatch(folder, lastNumber, request.sourceTitle);
-  host_.FolderWritten(folder, lastNumber);
-
-  host_.AppendStatus("Split process completed successfully");
-  host_.Completed();
 }
 
 }  // namespace split

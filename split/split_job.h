@@ -46,6 +46,8 @@ class SplitJob {
 
  private:
   void RunFromProgressWindow(const SplitRequest& request, double typedNumber);
+  // The pieces, then JoinFile.bat, into `folder`.
+  void WritePieces(const SplitRequest& request, double typedNumber, const platform::Folder& folder);
   platform::Folder CreateDestinationFolder(const std::string& destinationParent);
   // Logs the error entry and "Split Aborted", then tells the host the run is over.
   void Abort(const platform::Error& cause);

@@ -215,8 +215,8 @@ TEST_F(ChecksumTest, JoinRefusesChecksumsThatCannotCheckIt) {
   EXPECT_EQ(join.exitCode, 0) << join.err;
 }
 
-// SHA256SUMS that cannot be written whole aborts the run like any other failure, and is taken
-// away again.
+// SHA256SUMS that cannot be written whole aborts the run like any other failure and leaves no file
+// of its name; JoinFile.bat, which comes after it, is not written either.
 TEST_F(ChecksumTest, AChecksumFileThatCannotBeWrittenAbortsTheRun) {
   WriteFile(at("a"), PatternBytes(3000));
   // Pieces of 100 bytes, the join file and the status lines fit; 31 lines of checksums do not.
@@ -229,8 +229,8 @@ TEST_F(ChecksumTest, AChecksumFileThatCannotBeWrittenAbortsTheRun) {
       << result.out;
   EXPECT_EQ(result.err, "filesplit-cli: split aborted: " + error + "\n");
   const auto entries = Entries(at("SplitFile1"));
-  EXPECT_EQ(entries.size(), 31u) << "JoinFile.bat and the 30 pieces, no SHA256SUMS";
-  EXPECT_EQ(entries.front(), "JoinFile.bat");
+  EXPECT_EQ(entries.size(), 30u) << "the 30 pieces, no SHA256SUMS and no JoinFile.bat";
+  EXPECT_EQ(entries.front(), "SplitFile.001");
 }
 
 }  // namespace

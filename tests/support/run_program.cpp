@@ -35,6 +35,9 @@ namespace {
     limit.rlim_cur = options.fileSizeLimit;
     ::setrlimit(RLIMIT_FSIZE, &limit);
   }
+  for (const std::string& variable : options.environment) {
+    ::putenv(const_cast<char*>(variable.c_str()));
+  }
   ::execv(program.c_str(), argv.data());
   ::_exit(127);
 }

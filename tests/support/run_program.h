@@ -20,6 +20,8 @@ struct ProgramOptions {
   // Standard output into this file instead of being collected (such as /dev/full, where every
   // write fails), when not empty.
   std::string outputTo{};
+  // Set in the program's environment besides what it inherits, each as "NAME=value".
+  std::vector<std::string> environment{};
 };
 
 // Runs a program with its arguments in `folder`, standard input empty, and collects what it
