@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,8 +88,9 @@ struct FaultCase {
   const char* strikeAfter = "";
   int strikeInYield = 1;
   std::function<void(FaultRun&)> strike = NoStrike;
-  int folderNumber = 1;  // the SplitFile<N> the run makes or tries to make
-  int linesBeforeError;  // how many lines of a normal run come before the error entry
+  int folderNumber = 1;          // the SplitFile<N> the run makes or tries to make
+  bool folderTakenAway = false;  // the run made its folder, wrote nothing into it and removed it
+  int linesBeforeError;          // how many lines of a normal run come before the error entry
   int number;
   // The error description; "{src}" and "{dst}" stand for the source and the folder. Where the
   // kernel may copy in-kernel or fall back to plain writes, either of two descriptions is right.
@@ -196,6 +199,10 @@ TEST_P(FaultRun, LosesNothingLogsTheErrorAndWritesNoBatch) {
   }
 
   const std::string folder = destination(c.folderNumber);
+  if (c.folderTakenAway) {
+    EXPECT_FALSE(Exists(folder)) << "a run that wrote nothing leaves no folder";
+    return;
+  }
   if (c.linesBeforeError < 2) {
     EXPECT_FALSE(std::filesystem::is_directory(folder)) << "no folder is made";
     EXPECT_FALSE(Exists(destination(c.folderNumber + 1))) << "and none is tried after it";
@@ -271,6 +278,27 @@ std::string ProgramFolderWithRoomForThePieces(FaultRun& t) {
 
 void FillTheRoom(FaultRun& t) { ASSERT_TRUE(test_support::FillUp(t.programFolder())); }
 
+std::string SourceUnreadable(FaultRun& t) {
+  if (::geteuid() == 0) return "running as root (as CI does), which may read any file";
+  ::chmod(t.sourcePath().c_str(), 0);
+  return "";
+}
+
+// Rewrites the source's first byte in place, after its piece was written.
+void RewriteTheFirstByte(FaultRun& t) {
+  const int fd = ::open(t.sourcePath().c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, "#", 1, 0), 1);
+  ::close(fd);
+}
+
+void AppendToTheSource(FaultRun& t) {
+  const int fd = ::open(t.sourcePath().c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "more", 4), 4);
+  ::close(fd);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultRun,
     testing::Values(
@@ -305,6 +333,39 @@ INSTANTIATE_TEST_SUITE_P(
                   .linesBeforeError = 4,
                   .number = 53,
                   .descriptions = {"File not found (reading '{src}': the file was removed)"}},
+        // The folder is made before the source is opened; a run that could not open it takes the
+        // folder away again.
+        FaultCase{.name = "SourceRemovedBeforeItIsOpened",
+                  .strikeAfter = "Determining",
+                  .strike = [](FaultRun& t) { ::unlink(t.sourcePath().c_str()); },
+                  .folderTakenAway = true,
+                  .linesBeforeError = 3,
+                  .number = 53,
+                  .descriptions = {"File not found (opening '{src}': No such file or directory)"}},
+        FaultCase{.name = "SourceUnreadable",
+                  .prepare = SourceUnreadable,
+                  .folderTakenAway = true,
+                  .linesBeforeError = 3,
+                  .number = 70,
+                  .descriptions = {"Permission denied (opening '{src}': Permission denied)"}},
+        // Pieces of no one version of the source: the last one is written, but the run is not
+        // complete and no JoinFile.bat says it is.
+        FaultCase{.name = "SourceChangedInPlace",
+                  .strikeAfter = "Split file 001",
+                  .strike = RewriteTheFirstByte,
+                  .linesBeforeError = 7,
+                  .number = 75,
+                  .descriptions = {"Path/File access error (reading '{src}': the file changed "
+                                   "while it was split)"},
+                  .leftover = PartOfThePiece(100)},
+        FaultCase{.name = "SourceGrew",
+                  .strikeAfter = "Split file 001",
+                  .strike = AppendToTheSource,
+                  .linesBeforeError = 7,
+                  .number = 75,
+                  .descriptions = {"Path/File access error (reading '{src}': the file changed "
+                                   "while it was split)"},
+                  .leftover = PartOfThePiece(100)},
         FaultCase{
             .name = "SourceShrunk",
             .strikeAfter = "Split file 001",
@@ -389,6 +450,65 @@ INSTANTIATE_TEST_SUITE_P(
             .number = 61,
             .descriptions = {"Disk full (writing '{dst}/JoinFile.bat': No space left on device)"}}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// Files of /proc say they are empty and hold a page of text: splitting the length they say would
+// lose it.
+TEST_F(SplitJobTest, ASourceLongerThanItsLengthAbortsTheRun) {
+  const std::string source = "/proc/self/status";
+  ASSERT_TRUE(Exists(source));
+  auto request = RequestFor("", "1", SizeUnit::KB);
+  request.sourcePath = source;
+  EXPECT_EQ(job_.Run(request), split::SplitOutcome::Aborted);
+  ASSERT_GE(host_.status.size(), 2u);
+  EXPECT_EQ(host_.status.end()[-2], "Error: 75\r\nPath/File access error (reading '" + source +
+                                        "': the file is longer than its size) at Filesplit");
+  EXPECT_EQ(Entries(destination(1)), std::vector<std::string>{"SplitFile.001"})
+      << "the empty piece its length gave, and no JoinFile.bat";
+}
+
+// A holder of a write lease (as Samba holds its oplocks) is told when someone opens the file and
+// has a while to let go; the run waits for it, as cat does, instead of failing at once.
+TEST_F(SplitJobTest, ASourceUnderALeaseIsWaitedFor) {
+  const std::string source = PatternBytes(3000);
+  const auto request = RequestFor(source, "1", SizeUnit::KB);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    sigset_t leaseBreak;
+    sigemptyset(&leaseBreak);
+    sigaddset(&leaseBreak, SIGIO);
+    ::sigprocmask(SIG_BLOCK, &leaseBreak, nullptr);
+    const int fd = ::open(request.sourcePath.c_str(), O_WRONLY);
+    const char leased = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+    [[maybe_unused]] const ssize_t told = ::write(ready[1], &leased, 1);
+    if (leased != 'y') ::_exit(2);
+    const timespec patience{.tv_sec = 30, .tv_nsec = 0};
+    if (::sigtimedwait(&leaseBreak, nullptr, &patience) != SIGIO) ::_exit(3);
+    const timespec holdOn{.tv_sec = 0, .tv_nsec = 200'000'000};
+    ::nanosleep(&holdOn, nullptr);
+    ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char leased = 'n';
+  ASSERT_EQ(::read(ready[0], &leased, 1), 1);
+  ::close(ready[0]);
+  if (leased != 'y') {
+    ::waitpid(holder, nullptr, 0);
+    GTEST_SKIP() << "the temporary folder's file system takes no leases";
+  }
+  EXPECT_EQ(job_.Run(request), split::SplitOutcome::Completed)
+      << ::testing::PrintToString(host_.status);
+  int status = 0;
+  ::waitpid(holder, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the holder was asked to let go";
+  EXPECT_TRUE(SameBytes(ReadFile(piecePath("SplitFile.001")) +
+                            ReadFile(piecePath("SplitFile.002")) +
+                            ReadFile(piecePath("SplitFile.003")),
+                        source));
+}
 
 TEST_F(SplitJobTest, AClickOnSplitDuringARunDoesNothing) {
   const auto request = RequestFor(PatternBytes(3000), "1", SizeUnit::KB);
