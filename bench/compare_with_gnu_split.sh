@@ -12,13 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-9}
 
-cli=${FILESPLIT_CLI:-build/release/cli/filesplit-cli}
-if [ ! -x "$cli" ]; then
-  bash scripts/install-dependencies.sh
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TESTS=OFF >/dev/null
-  cmake --build build/release >/dev/null
-fi
-cli=$(realpath "$cli")
+source bench/side_by_side.sh
+cli=$(cli_to_measure)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/filesplit-bench-XXXXXX")
 mounts=()
@@ -27,8 +22,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-source bench/side_by_side.sh
 
 # One folder of pieces of `size` bytes each from `source`, for the joins.
 pieces_of() {

@@ -9,13 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
 
-cli=${FILESPLIT_CLI:-build/release/cli/filesplit-cli}
-if [ ! -x "$cli" ]; then
-  bash scripts/install-dependencies.sh
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TESTS=OFF >/dev/null
-  cmake --build build/release >/dev/null
-fi
-cli=$(realpath "$cli")
+source bench/side_by_side.sh
+cli=$(cli_to_measure)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/filesplit-bench-XXXXXX")
 mounted=""
@@ -24,7 +19,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-source bench/side_by_side.sh
 
 place=$work
 if [ "$(df -T "$work" | awk 'NR==2 {print $2}')" != ext4 ]; then

@@ -1,6 +1,17 @@
 # Shell functions for timing filesplit-cli beside another tool, sourced by the benchmarks. They
 # use $work (a scratch folder), $out (the output folder of a run) and $runs (rounds per pair).
 
+# The filesplit-cli to measure: FILESPLIT_CLI, or the release build, made first when missing.
+cli_to_measure() {
+  local cli=${FILESPLIT_CLI:-build/release/cli/filesplit-cli}
+  if [ ! -x "$cli" ]; then
+    bash scripts/install-dependencies.sh >&2
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TESTS=OFF >/dev/null
+    cmake --build build/release >/dev/null
+  fi
+  realpath "$cli"
+}
+
 # Runs one shell command in a fresh output folder $out under /usr/bin/time; prints
 # "milliseconds peak-KiB".
 measure() {

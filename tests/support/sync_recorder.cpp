@@ -77,15 +77,8 @@ int openat(int dir, const char* name, int flags, ...) {
   return OpenedAt(dir, name, flags, next(dir, name, flags, mode));
 }
 
-int openat64(int dir, const char* name, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const auto mode = static_cast<mode_t>(va_arg(rest, int));
-  va_end(rest);
-  using Open = int (*)(int, const char*, int, ...);
-  static const Open next = Next<Open>("openat64");
-  return OpenedAt(dir, name, flags, next(dir, name, flags, mode));
-}
+// The same function under its large-file name, which 64-bit systems give it too.
+int openat64(int dir, const char* name, int flags, ...) __attribute__((alias("openat")));
 
 int open(const char* name, int flags, ...) {
   va_list rest;
