@@ -1,6 +1,8 @@
 // Varnek Filesplit: the windowed program.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include "app/display_check.h"
 #include "app/frm_split.h"
@@ -8,6 +10,29 @@
 #include "platform/ending_signals.h"
 #include "platform/font_substitutes.h"
 #include "platform/services.h"
+
+namespace {
+
+constexpr const char* kOutOfMemoryLine = "filesplit: out of memory\n";
+
+// Qt carries no exception out of an event handler, so an allocation failure in one ends the
+// program here, with one line, as Exit ends it: the piece being written goes with it.
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+      platform::RemoveUnfinished();
+      std::fputs(kOutOfMemoryLine, stderr);
+      std::_Exit(1);
+    }
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Without a display Qt would abort with advice to reinstall; say what is missing instead, and
@@ -21,12 +46,17 @@ int main(int argc, char** argv) {
   // Told to end (a log-out, kill, Ctrl+C in the terminal), it ends as Exit does: the piece being
   // written goes with it.
   platform::InstallEndingSignalHandlers();
-  QApplication application(argc, argv);
-  platform::InstallFontSubstitutes();
-  app::UseTheUsersLanguage();
-  // The windows decide together when the program ends.
-  application.setQuitOnLastWindowClosed(false);
-  app::frmSplit window;
-  window.Show();
-  return application.exec();
+  try {
+    Application application(argc, argv);
+    platform::InstallFontSubstitutes();
+    app::UseTheUsersLanguage();
+    // The windows decide together when the program ends.
+    application.setQuitOnLastWindowClosed(false);
+    app::frmSplit window;
+    window.Show();
+    return application.exec();
+  } catch (const std::bad_alloc&) {
+    std::fputs(kOutOfMemoryLine, stderr);
+    return 1;
+  }
 }

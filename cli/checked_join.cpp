@@ -1,50 +1,90 @@
 #include "cli/checked_join.h"
 
-#include "cli/checksums.h"
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "cli/file_blocks.h"
+#include "cli/piece_lengths.h"
 #include "cli/sha256.h"
 #include "split/join_batch.h"
 
 namespace cli {
 
-std::string MissingDigest(const split::JoinPlan& plan,
-                          const std::map<std::string, std::string>& digests) {
+namespace {
+
+bool Matches(const std::string& hexDigest, const JoinDigests::Digest& expected) {
+  return std::string_view(expected.data(), expected.size()) == hexDigest;
+}
+
+// Only once something is wrong with a piece are all pieces looked at, to tell whether one has a
+// length split does not write and which one that is: the first that differs from the others may
+// be the only one still right. "" when every length is one split writes.
+std::string LengthProblem(const platform::Folder& pieces, std::int64_t pieceCount,
+                          std::optional<WrongPieceLength> seen = std::nullopt) {
+  std::vector<std::uint64_t> lengths;
+  lengths.reserve(static_cast<std::size_t>(pieceCount));
+  for (std::int64_t number = 1; number <= pieceCount; ++number) {
+    lengths.push_back(
+        platform::File::OpenForReadingIn(pieces, split::PieceName(number)).LengthWhenOpened());
+  }
+  std::optional<WrongPieceLength> wrong = FindWrongPieceLength(lengths);
+  if (!wrong) wrong = seen;  // a piece that changed back meanwhile: what was seen is told
+  if (!wrong) return "";
+  return WrongPieceLengthMessage(pieces.PathOf(split::PieceName(wrong->number)), *wrong);
+}
+
+}  // namespace
+
+std::string MissingDigest(const split::JoinPlan& plan, const JoinDigests& digests) {
   for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
-    const std::string name = split::PieceName(number);
-    if (!digests.contains(name)) {
-      return std::string(kChecksumsName) + " holds no checksum of the piece " + name;
+    const auto index = static_cast<std::size_t>(number - 1);
+    if (index >= digests.pieces.size() || digests.pieces[index].front() == '\0') {
+      return std::string(kChecksumsName) + " holds no checksum of the piece " +
+             split::PieceName(number);
     }
   }
-  if (!digests.contains(plan.title)) {
+  if (digests.joined.front() == '\0') {
     return std::string(kChecksumsName) + " holds no checksum of the joined file " + plan.title;
   }
   return "";
 }
 
-std::string CopyCheckingDigests(const platform::Folder& pieces, const split::JoinPlan& plan,
-                                const std::map<std::string, std::string>& digests,
-                                platform::File& output) {
-  Sha256 joined;
+std::string CopyCheckedPieces(const platform::Folder& pieces, const split::JoinPlan& plan,
+                              const JoinDigests* digests, platform::File& output) {
+  PieceLengthCheck lengths(plan.pieceCount);
+  std::optional<Sha256> joined;
+  if (digests) joined.emplace();
   std::uint64_t joinedLength = 0;
   for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
     const std::string name = split::PieceName(number);
+    // The length is the one the opening took: no second look at the piece on the way.
     const auto piece = platform::File::OpenForReadingIn(pieces, name);
     const std::uint64_t length = piece.LengthWhenOpened();
+    if (const auto wrong = lengths.Take(number, length)) {
+      return LengthProblem(pieces, plan.pieceCount, wrong);
+    }
     // The kernel's copy, which shares the piece's extents where the file system can; the digests
     // are then taken of the bytes read back from the output, the very bytes that are published.
     platform::CopyRange(piece, 0, length, output);
-    Sha256 digest;
-    ForEachBlock(output, joinedLength, length, [&](std::string_view block) {
-      digest.Update(block);
-      joined.Update(block);
-    });
-    joinedLength += length;
-    if (digest.HexDigest() != digests.at(name)) {
-      return "the piece " + pieces.PathOf(name) + " does not match its checksum in " +
-             kChecksumsName + "; nothing was joined";
+    if (digests) {
+      Sha256 digest;
+      ForEachBlock(output, joinedLength, length, [&](std::string_view block) {
+        digest.Update(block);
+        joined->Update(block);
+      });
+      if (!Matches(digest.HexDigest(), digests->pieces[static_cast<std::size_t>(number - 1)])) {
+        // A piece cut short fails its digest before the pieces after it show its length wrong.
+        if (std::string problem = LengthProblem(pieces, plan.pieceCount); !problem.empty()) {
+          return problem;
+        }
+        return "the piece " + pieces.PathOf(name) + " does not match its checksum in " +
+               kChecksumsName + "; nothing was joined";
+      }
     }
+    joinedLength += length;
   }
-  if (joined.HexDigest() != digests.at(plan.title)) {
+  if (digests && !Matches(joined->HexDigest(), digests->joined)) {
     return "the joined pieces do not match the checksum of " + plan.title + " in " +
            kChecksumsName + "; nothing was joined";
   }

@@ -1,8 +1,12 @@
 #include "cli/checksums.h"
 
 #include <cctype>
+#include <climits>
+#include <tuple>
 
 #include "cli/file_blocks.h"
+#include "cli/look_ahead_file.h"
+#include "cli/piece_number.h"
 #include "cli/sha256.h"
 #include "platform/bounded_writer.h"
 #include "platform/error.h"
@@ -17,6 +21,11 @@ namespace cli {
 namespace {
 
 constexpr std::size_t kDigestDigits = 64;
+static_assert(std::tuple_size_v<JoinDigests::Digest> == kDigestDigits);
+// The longest name split writes is the joined file's: a file name of at most NAME_MAX bytes, and
+// a "_" before it where Windows would take the name for a device.
+constexpr std::size_t kLongestName = NAME_MAX + 1;
+constexpr std::size_t kLongestLine = kDigestDigits + 2 + kLongestName;
 
 std::string Line(const std::string& digest, const std::string& name) {
   return digest + "  " + name + "\n";
@@ -28,12 +37,6 @@ bool IsHexDigest(std::string_view text) {
     if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
   }
   return true;
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
 }
 
 }  // namespace
@@ -67,35 +70,59 @@ void WriteChecksums(const platform::Folder& folder, std::int64_t pieceCount,
   sums.Publish();
 }
 
-ChecksumReading ParseChecksums(std::string_view text) {
-  std::map<std::string, std::string> digests;
-  for (std::size_t number = 1; !text.empty(); ++number) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+namespace {
+
+// The slot `name` takes in `digests`, or none when the join does not need its digest.
+JoinDigests::Digest* SlotFor(JoinDigests& digests, const split::JoinPlan& plan,
+                             std::string_view name) {
+  if (const auto number = PieceNumberOf(name); number && *number <= plan.pieceCount) {
+    const auto index = static_cast<std::size_t>(*number - 1);
+    if (index >= digests.pieces.size()) digests.pieces.resize(index + 1);
+    return &digests.pieces[index];
+  }
+  return name == plan.title ? &digests.joined : nullptr;
+}
+
+}  // namespace
+
+ChecksumReading ReadChecksums(split::BatchBytes& list, const split::JoinPlan& plan) {
+  JoinDigests digests;
+  for (std::size_t number = 1;; ++number) {
+    // One line and its end at most: a longer one is refused before more of it is read.
+    const std::string_view ahead = list.Peek(kLongestLine + 1);
+    if (ahead.empty()) break;
+    const std::size_t end = ahead.find('\n');
     // Named only in a refusal: a long list reads no slower for it.
     const auto where = [number] {
       return std::string("line ") + std::to_string(number) + " of " + kChecksumsName;
     };
+    if (end == std::string_view::npos && ahead.size() > kLongestLine) {
+      return {std::nullopt, where() + " is longer than any that split writes"};
+    }
+    const std::string_view line = ahead.substr(0, end);
     // sha256sum writes "  " before the name, or " *" for a file it read in binary mode.
     if (line.size() <= kDigestDigits + 2 || !IsHexDigest(line.substr(0, kDigestDigits)) ||
         line[kDigestDigits] != ' ' ||
         (line[kDigestDigits + 1] != ' ' && line[kDigestDigits + 1] != '*')) {
       return {std::nullopt, where() + " is not a SHA-256 checksum and a file name"};
     }
-    const std::string name(line.substr(kDigestDigits + 2));
-    if (!digests.emplace(name, LowerCase(line.substr(0, kDigestDigits))).second) {
-      return {std::nullopt, where() + " names " + name + " a second time"};
+    const std::string_view name = line.substr(kDigestDigits + 2);
+    if (JoinDigests::Digest* slot = SlotFor(digests, plan, name)) {
+      if (slot->front() != '\0') {
+        return {std::nullopt, where() + " names " + std::string(name) + " a second time"};
+      }
+      for (std::size_t i = 0; i < kDigestDigits; ++i) {
+        (*slot)[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(line[i])));
+      }
     }
+    list.Skip(end == std::string_view::npos ? ahead.size() : end + 1);
   }
   return {std::move(digests), ""};
 }
 
-ChecksumReading ReadChecksums(const platform::Folder& folder) {
-  const auto file = platform::File::OpenForReadingIn(folder, kChecksumsName);
-  std::string text;
-  ForEachBlock(file, [&](std::string_view block) { text += block; });
-  return ParseChecksums(text);
+ChecksumReading ReadChecksums(const platform::Folder& folder, const split::JoinPlan& plan) {
+  LookAheadFile list(folder, kChecksumsName);
+  return ReadChecksums(list, plan);
 }
 
 }  // namespace cli

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "split/join_batch_reader.h"
 
 namespace platform {
 class Folder;
@@ -26,13 +29,25 @@ std::string JoinedFileName(const std::string& sourceTitle);
 void WriteChecksums(const platform::Folder& folder, std::int64_t pieceCount,
                     const std::string& joinedName);
 
-// The digests (lower-case hexadecimal) by file name, or why the text is not such a list.
+// The digests SHA256SUMS holds for one join: each piece's and the joined file's, as 64
+// lower-case hexadecimal digits, all NUL where the list names none. Every other name in the list
+// is passed over, so that memory grows with the pieces to join, never with the list.
+struct JoinDigests {
+  using Digest = std::array<char, 64>;
+  std::vector<Digest> pieces;  // by number, the first at 0, up to the highest the list names
+  Digest joined{};
+};
+
+// The digests for `plan`, or why the list is not one that split writes: a line not in
+// sha256sum's form ("<digest>  <name>" or "<digest> *<name>"), longer than any split writes, or
+// naming a piece or the joined file a second time.
 struct ChecksumReading {
-  std::optional<std::map<std::string, std::string>> digests;
+  std::optional<JoinDigests> digests;
   std::string refusal;  // empty when there are digests
 };
-ChecksumReading ParseChecksums(std::string_view text);
-// Reads SHA256SUMS in `folder`; a failure to read raises platform::Error.
-ChecksumReading ReadChecksums(const platform::Folder& folder);
+ChecksumReading ReadChecksums(split::BatchBytes& list, const split::JoinPlan& plan);
+// Reads SHA256SUMS in `folder`, never through a symbolic link; a failure to open or read it
+// raises platform::Error.
+ChecksumReading ReadChecksums(const platform::Folder& folder, const split::JoinPlan& plan);
 
 }  // namespace cli

@@ -6,11 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "cli/batch_file.h"
 #include "cli/checked_join.h"
 #include "cli/checksums.h"
 #include "cli/commands.h"
 #include "cli/join_plan.h"
+#include "cli/look_ahead_file.h"
+#include "cli/piece_beyond.h"
 #include "cli/usage.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -48,17 +49,6 @@ std::string FirstPieceProblem(const platform::Folder& pieces, const split::JoinP
   return "";
 }
 
-// Each piece is opened once, relative to the folder, and its length taken from the status that
-// opening took: the kernel's copy moves its bytes, or shares its extents where the file system
-// can.
-void CopyPieces(const platform::Folder& pieces, const split::JoinPlan& plan,
-                platform::File& output) {
-  for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
-    const auto piece = platform::File::OpenForReadingIn(pieces, split::PieceName(number));
-    platform::CopyRange(piece, 0, piece.LengthWhenOpened(), output);
-  }
-}
-
 std::string ExistingOutput(const std::string& outputPath) {
   return outputPath + " already exists; nothing was written";
 }
@@ -68,14 +58,14 @@ int RefuseUsage() { return ExitWith(kExitRefused, std::string("usage: ") + kJoin
 // The digests of SHA256SUMS in the folder, none when there is no such file, or why the join is
 // refused: it cannot be read, or it does not check every piece and the joined file.
 struct Digests {
-  std::optional<std::map<std::string, std::string>> byName;
+  std::optional<JoinDigests> found;
   std::string refusal;
 };
 
 Digests DigestsFor(const platform::Folder& pieces, const split::JoinPlan& plan) {
   if (!pieces.Holds(kChecksumsName)) return {};
   try {
-    ChecksumReading reading = ReadChecksums(pieces);
+    ChecksumReading reading = ReadChecksums(pieces, plan);
     if (!reading.digests) return {std::nullopt, reading.refusal};
     if (std::string missing = MissingDigest(plan, *reading.digests); !missing.empty()) {
       return {std::nullopt, missing};
@@ -101,24 +91,19 @@ int RunJoinCommand(int argc, char** argv) {
   }
   if (argc - optind != 1) return RefuseUsage();
   const std::string folder = argv[optind];
-  const std::string batchPath = folder + "/" + split::kJoinBatchName;
 
+  std::optional<platform::Folder> pieces;
   JoinPlanReading reading;
   try {
-    BatchFile batch(batchPath);
-    reading = ReadJoinPlan(batch, batchPath, !outputPath.empty());
+    pieces.emplace(platform::Folder::Open(folder));
+    LookAheadFile batch(*pieces, split::kJoinBatchName);
+    reading = ReadJoinPlan(batch, pieces->PathOf(split::kJoinBatchName), !outputPath.empty());
   } catch (const platform::Error& error) {
     return ExitWith(kExitRefused, error.description());
   }
   if (!reading.plan) return ExitWith(kExitRefused, reading.refusal);
   const split::JoinPlan& plan = *reading.plan;
   if (outputPath.empty()) outputPath = folder + "/" + plan.title;
-  std::optional<platform::Folder> pieces;
-  try {
-    pieces.emplace(platform::Folder::Open(folder));
-  } catch (const platform::Error& error) {
-    return ExitWith(kExitRefused, error.description());
-  }
   // The pieces are not looked at before they are copied, which would open each of them twice.
   // Whatever stops the join, a missing or unreadable piece is what it names first: the pieces
   // are looked over then, and only then.
@@ -126,6 +111,15 @@ int RunJoinCommand(int argc, char** argv) {
     const std::string problem = FirstPieceProblem(*pieces, plan);
     return problem.empty() ? ExitWith(status, message) : ExitWith(kExitRefused, problem);
   };
+  try {
+    if (const std::string beyond = PieceBeyond(*pieces, plan.pieceCount); !beyond.empty()) {
+      return stopWith(kExitFailed, "the piece " + pieces->PathOf(beyond) +
+                                       " follows the last one " + split::kJoinBatchName +
+                                       " names; nothing was joined");
+    }
+  } catch (const platform::Error& error) {
+    return stopWith(kExitFailed, error.description());
+  }
   const Digests digests = DigestsFor(*pieces, plan);
   if (!digests.refusal.empty()) return stopWith(kExitRefused, digests.refusal);
   if (struct stat info{}; ::lstat(outputPath.c_str(), &info) == 0) {
@@ -136,14 +130,10 @@ int RunJoinCommand(int argc, char** argv) {
   // no file that passes for the real one is ever half written.
   try {
     platform::PublishedFile output(outputPath, "join");
-    if (digests.byName) {
-      // Checked before it is published: a join that does not match never appears at all.
-      const std::string mismatch =
-          CopyCheckingDigests(*pieces, plan, *digests.byName, output.file());
-      if (!mismatch.empty()) return stopWith(kExitFailed, mismatch);
-    } else {
-      CopyPieces(*pieces, plan, output.file());
-    }
+    // Checked before it is published: a join that does not match never appears at all.
+    const std::string problem =
+        CopyCheckedPieces(*pieces, plan, digests.found ? &*digests.found : nullptr, output.file());
+    if (!problem.empty()) return stopWith(kExitFailed, problem);
     output.Publish();
   } catch (const platform::Error& error) {
     if (error.number() == platform::errors::kFileAlreadyExists) {
@@ -152,7 +142,7 @@ int RunJoinCommand(int argc, char** argv) {
     return stopWith(kExitFailed, error.description());
   }
   std::printf("Joined %lld pieces into %s%s\n", static_cast<long long>(plan.pieceCount),
-              outputPath.c_str(), digests.byName ? ", checked against SHA256SUMS" : "");
+              outputPath.c_str(), digests.found ? ", checked against SHA256SUMS" : "");
   return kExitDone;
 }
 

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <string_view>
 
 #include "cli/commands.h"
@@ -30,5 +31,13 @@ int main(int argc, char** argv) {
   // Interrupted, a run takes away the file it was writing, so that no cut-off piece or joined
   // file stays behind.
   platform::InstallEndingSignalHandlers();
-  return cli::CloseStandardOutput(Run(argc, argv));
+  int status = cli::kExitFailed;
+  try {
+    status = Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // One line, made without memory, in place of an abort; the unwinding has taken away the
+    // file the run was writing.
+    std::fputs("filesplit-cli: out of memory\n", stderr);
+  }
+  return cli::CloseStandardOutput(status);
 }

@@ -191,6 +191,12 @@ TEST_F(ChecksumTest, JoinRefusesChecksumsThatCannotCheckIt) {
        "line 2 of SHA256SUMS is not a SHA-256 checksum and a file name"},
       {firstLine + firstLine + pieceTwo + title,
        "line 2 of SHA256SUMS names SplitFile.001 a second time"},
+      {firstLine + pieceTwo + title + title, "line 4 of SHA256SUMS names a.zip a second time"},
+      // The longest line split writes names a title of 255 bytes with a "_" before it.
+      {firstLine + std::string(64, 'a') + "  " + std::string(257, 'n') + "\n" + pieceTwo + title,
+       "line 2 of SHA256SUMS is longer than any that split writes"},
+      {firstLine + pieceTwo + std::string(64, 'a') + " *" + std::string(100000, 'n'),
+       "line 3 of SHA256SUMS is longer than any that split writes"},
   };
   for (const auto& c : cases) {
     ::unlink(at("SplitFile1/SHA256SUMS").c_str());
@@ -200,6 +206,15 @@ TEST_F(ChecksumTest, JoinRefusesChecksumsThatCannotCheckIt) {
     EXPECT_EQ(join.err, "filesplit-cli: " + c.err + "\n");
     EXPECT_FALSE(Exists(at("SplitFile1/a.zip")));
   }
+  // Lines for other files, as long as any split writes, are passed over.
+  const std::string others = std::string(64, 'b') + "  " + std::string(256, 'n') + "\n" +
+                             std::string(64, 'c') + "  SplitFile.003\n" + std::string(64, 'd') +
+                             "  SplitFile.0001\n" + std::string(64, 'e') + "  SplitFile.001 \n";
+  ::unlink(at("SplitFile1/SHA256SUMS").c_str());
+  WriteFile(at("SplitFile1/SHA256SUMS"), others + sums + others);
+  const auto withOthers = Cli({"join", "--output", "with-others", "SplitFile1"});
+  EXPECT_EQ(withOthers.exitCode, 0) << withOthers.err;
+  EXPECT_EQ(withOthers.out, "Joined 2 pieces into with-others, checked against SHA256SUMS\n");
   // The form sha256sum writes for binary files, upper-case digits, and no last line break are read.
   std::string binaryForm;
   std::istringstream lines(sums);

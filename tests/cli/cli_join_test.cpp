@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "platform/files.h"
 #include "split/join_batch.h"
 #include "tests/cli/cli_fixture.h"
 
@@ -178,6 +179,131 @@ TEST_F(CliTest, JoinRefusesAPieceThatIsNotARegularFileLinksIncluded) {
     EXPECT_FALSE(Exists(at("SplitFile1/a.zip"))) << what;
   }
   EXPECT_EQ(ReadFile(at("other")), PatternBytes(1024, 7));
+}
+
+// Every piece but the last is as long as the others, the last 1 byte to that length: any other
+// set of lengths, or a piece after the last one JoinFile.bat names, means the pieces changed
+// after the split. The join names the piece that is wrong, with SHA256SUMS and without.
+TEST_F(CliTest, JoinRefusesPiecesOfLengthsSplitDoesNotWrite) {
+  // Four pieces of 1024 bytes and one of 404.
+  const std::string source = PatternBytes(4500);
+  WriteFile(at("a.zip"), source);
+  const auto resize = [](std::size_t length) {
+    return [length](const std::string& piece) { ASSERT_EQ(::truncate(piece.c_str(), length), 0); };
+  };
+  struct Case {
+    std::string what;
+    std::string piece;  // the piece spoiled, or the one put beside the others
+    std::function<void(const std::string& piece)> spoil;
+    std::string err;  // after "filesplit-cli: the piece <folder>/"
+  };
+  const auto beside = [&](const std::string& piece) { WriteFile(piece, source.substr(0, 404)); };
+  const std::vector<Case> cases = {
+      {"the first cut short", "SplitFile.001", resize(1000),
+       "SplitFile.001 holds 1000 bytes where 1024 were expected"},
+      {"the first emptied", "SplitFile.001", resize(0),
+       "SplitFile.001 holds 0 bytes where 1024 were expected"},
+      {"one in the middle grown", "SplitFile.003", resize(1034),
+       "SplitFile.003 holds 1034 bytes where 1024 were expected"},
+      {"the last emptied", "SplitFile.005", resize(0),
+       "SplitFile.005 holds 0 bytes where 1 to 1024 were expected"},
+      {"the last grown past the others", "SplitFile.005", resize(1025),
+       "SplitFile.005 holds 1025 bytes where 1 to 1024 were expected"},
+      {"a piece after the last", "SplitFile.006", beside,
+       "SplitFile.006 follows the last one JoinFile.bat names"},
+      {"a piece further on", "SplitFile.1000", beside,
+       "SplitFile.1000 follows the last one JoinFile.bat names"},
+  };
+  int number = 0;
+  for (const bool withChecksums : {false, true}) {
+    for (const auto& c : cases) {
+      const std::string what = c.what + (withChecksums ? " with SHA256SUMS" : "");
+      std::vector<std::string> split = {"split", "a.zip", "1"};
+      if (withChecksums) split.insert(split.begin() + 1, "--checksum");
+      ASSERT_EQ(Cli(split).exitCode, 0) << what;
+      const std::string folder = "SplitFile" + std::to_string(++number);
+      c.spoil(at(folder + "/" + c.piece));
+      const auto before = test_support::Entries(at(folder));
+      for (const bool intoFolder : {true, false}) {
+        const auto result =
+            intoFolder ? Cli({"join", folder}) : Cli({"join", "--output", "out", folder});
+        EXPECT_EQ(result.exitCode, 1) << what;
+        EXPECT_EQ(result.err,
+                  "filesplit-cli: the piece " + folder + "/" + c.err + "; nothing was joined\n")
+            << what;
+        EXPECT_EQ(result.out, "") << what;
+      }
+      EXPECT_EQ(test_support::Entries(at(folder)), before) << what << ": nothing joined";
+      EXPECT_FALSE(Exists(at("out"))) << what;
+    }
+  }
+  // A missing piece is still what is named first.
+  ASSERT_EQ(::unlink(at("SplitFile1/SplitFile.004").c_str()), 0);
+  const auto missing = Cli({"join", "SplitFile1"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(missing.err, "filesplit-cli: the piece SplitFile1/SplitFile.004 is missing\n");
+}
+
+// Lengths split does write, and names beside the pieces that are not a piece's, join as ever.
+TEST_F(CliTest, JoinTakesEveryLengthSplitWritesAndNoOtherNameForAPiece) {
+  struct Case {
+    std::size_t length;
+    std::string size;
+  };
+  // One empty piece, one piece, a last piece as long as the others, a last piece of one byte.
+  const std::vector<Case> cases = {{0, "1"}, {700, "1"}, {3072, "1"}, {2049, "1"}};
+  int number = 0;
+  for (const auto& c : cases) {
+    const std::string source = PatternBytes(c.length, static_cast<unsigned>(c.length));
+    WriteFile(at("a.zip"), source);
+    ASSERT_EQ(Cli({"split", "a.zip", c.size}).exitCode, 0) << c.length;
+    const std::string folder = "SplitFile" + std::to_string(++number);
+    for (const char* name : {"SplitFile.4", "SplitFile.0004", "SplitFile.004.bak", "SplitFile.x"}) {
+      WriteFile(at(folder + "/" + name), "other");
+    }
+    const auto result = Cli({"join", folder});
+    EXPECT_EQ(result.exitCode, 0) << c.length << ": " << result.err;
+    EXPECT_TRUE(ReadFile(at(folder + "/a.zip")) == source) << c.length;
+  }
+}
+
+// JoinFile.bat and SHA256SUMS are read only as regular files of the folder: a link to one
+// outside, which would join if followed, is refused, as a FIFO or a folder is.
+TEST_F(CliTest, JoinReadsItsListsOnlyFromRegularFilesOfTheFolder) {
+  WriteFile(at("a.zip"), PatternBytes(3000));
+  ASSERT_EQ(Cli({"split", "--checksum", "a.zip", "1"}).exitCode, 0);
+  ::mkdir(at("outside").c_str(), 0755);
+  for (const char* name : {"JoinFile.bat", "SHA256SUMS"}) {
+    WriteFile(at(std::string("outside/") + name), ReadFile(at(std::string("SplitFile1/") + name)));
+  }
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> kinds = {
+      {"a link to a file outside",
+       [](const std::string& path) {
+         const std::string target = "../outside/" + platform::FileNameOf(path);
+         ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+       }},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"a folder", [](const std::string& path) { ASSERT_EQ(::mkdir(path.c_str(), 0755), 0); }},
+  };
+  for (const char* name : {"JoinFile.bat", "SHA256SUMS"}) {
+    const std::string path = at(std::string("SplitFile1/") + name);
+    const std::string kept = ReadFile(path);
+    for (const auto& [kind, putInPlace] : kinds) {
+      ::unlink(path.c_str());
+      ::rmdir(path.c_str());
+      putInPlace(path);
+      const auto result = Cli({"join", "SplitFile1"});
+      EXPECT_EQ(result.exitCode, 2) << name << " as " << kind;
+      EXPECT_NE(result.err.find("opening 'SplitFile1/" + std::string(name) + "': "),
+                std::string::npos)
+          << name << " as " << kind << ": " << result.err;
+      EXPECT_FALSE(Exists(at("SplitFile1/a.zip"))) << name << " as " << kind;
+    }
+    ::rmdir(path.c_str());
+    WriteFile(path, kept);
+  }
+  const auto join = Cli({"join", "SplitFile1"});
+  EXPECT_EQ(join.exitCode, 0) << join.err;
 }
 
 TEST_F(CliTest, JoinRefusesATitleHoldingANul) {

@@ -1,4 +1,4 @@
-#include "cli/batch_file.h"
+#include "cli/look_ahead_file.h"
 
 #include <unistd.h>
 
@@ -14,9 +14,10 @@ constexpr std::size_t kReadSize = 4 * split::BatchBytes::kLookAhead;
 
 }  // namespace
 
-BatchFile::BatchFile(const std::string& path) : file_(platform::File::OpenForReading(path)) {}
+LookAheadFile::LookAheadFile(const platform::Folder& folder, const std::string& name)
+    : file_(platform::File::OpenForReadingIn(folder, name)) {}
 
-std::string_view BatchFile::Peek(std::size_t count) {
+std::string_view LookAheadFile::Peek(std::size_t count) {
   if (buffer_.size() - start_ < count) {
     // Keep what is still ahead, then read on behind it until `count` bytes are there or the
     // file ends.
@@ -38,6 +39,6 @@ std::string_view BatchFile::Peek(std::size_t count) {
   return std::string_view(buffer_).substr(start_, count);
 }
 
-void BatchFile::Skip(std::size_t count) { start_ += count; }
+void LookAheadFile::Skip(std::size_t count) { start_ += count; }
 
 }  // namespace cli
