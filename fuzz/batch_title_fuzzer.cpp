@@ -107,11 +107,16 @@ bool IsControlOrForbidden(std::string_view character) {
          std::string_view("\"\\/:*?<>|").find(character[0]) != std::string_view::npos;
 }
 
-// The name part before the first dot is none of the interpreter's devices.
+// The name part before the first dot, without the spaces after it, is none of the interpreter's
+// devices.
 bool NamesADevice(const std::string& title) {
   std::string name = title.substr(0, title.find('.'));
+  while (!name.empty() && name.back() == ' ') name.pop_back();
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL") return true;
+  if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CONIN$" ||
+      name == "CONOUT$") {
+    return true;
+  }
   return name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) &&
          name[3] >= '1' && name[3] <= '9';
 }

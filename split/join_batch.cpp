@@ -31,11 +31,13 @@ bool MustBeReplaced(std::string_view character) {
 }
 
 // The interpreter sends a copy whose destination is named like a device into that device, with
-// or without an extension: "nul.txt" is NUL.
+// or without an extension, and with spaces after the name: "nul.txt" and "nul .txt" are NUL.
 bool NamesADevice(std::string_view title) {
-  static constexpr std::array<std::string_view, 4> kDevices = {"CON", "PRN", "AUX", "NUL"};
+  static constexpr std::array<std::string_view, 6> kDevices = {"CON", "PRN",    "AUX",
+                                                               "NUL", "CONIN$", "CONOUT$"};
   static constexpr std::array<std::string_view, 2> kNumberedDevices = {"COM", "LPT"};
-  const std::string name(title.substr(0, title.find('.')));
+  std::string name(title.substr(0, title.find('.')));
+  name.erase(name.find_last_not_of(' ') + 1);
   for (const std::string_view device : kDevices) {
     if (::strcasecmp(name.c_str(), std::string(device).c_str()) == 0) return true;
   }

@@ -160,6 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"com1.log", "_com1.log"}, TitleCase{"LPT9", "_LPT9"}, TitleCase{"lpt0", "lpt0"},
         TitleCase{"COM10", "COM10"}, TitleCase{"console.txt", "console.txt"},
         TitleCase{"a.con", "a.con"}, TitleCase{"_nul", "_nul"},
+        // Spaces after a device's name change nothing; before it they make another name.
+        TitleCase{"nul .txt", "_nul .txt"}, TitleCase{"con ", "_con "},
+        TitleCase{"lpt1  .log", "_lpt1  .log"}, TitleCase{" nul.txt", " nul.txt"},
+        TitleCase{"nul. txt", "_nul. txt"}, TitleCase{"CONIN$", "_CONIN$"},
+        TitleCase{"conout$.txt", "_conout$.txt"}, TitleCase{"conin", "conin"},
         // Names of the folder's own files: the batch file would overwrite itself
         // while the interpreter reads it, a piece would be copied onto.
         TitleCase{"JoinFile.bat", "_JoinFile.bat"}, TitleCase{"joinfile.BAT. ", "_joinfile.BAT. "},
@@ -205,7 +210,7 @@ TEST_P(BatchTitle, ReadsBackAsAFileNameInTheFolder) {
 // Titles at and around the longest file name, built from the parts that the rules look at: a
 // device, a file of the folder, dots and spaces, characters of several lengths, what iconv drops.
 TEST(BatchTitles, EveryOneReadsBackAsAFileNameInTheFolder) {
-  const std::vector<std::string> heads = {"", "nul", "Con.", "JoinFile", "SplitFile", ".", kTag};
+  const std::vector<std::string> heads = {"", "nul", "Con .", "JoinFile", "SplitFile", ".", kTag};
   const std::vector<std::string> bodies = {"b",    kZhong, "%", "\xF0\x9F\x98\x80",
                                            "\xFF", ".",    " ", kTag};
   const std::vector<std::string> tails = {"", ".", ".txt", ". ", ".bat", ".001", "." + kZhong};
