@@ -22,9 +22,9 @@ namespace {
 
 constexpr std::size_t kDigestDigits = 64;
 static_assert(std::tuple_size_v<JoinDigests::Digest> == kDigestDigits);
-// The longest name split writes is the joined file's: a file name of at most NAME_MAX bytes, and
-// a "_" before it where Windows would take the name for a device.
-constexpr std::size_t kLongestName = NAME_MAX + 1;
+// The longest name split writes is the joined file's, which it keeps within NAME_MAX bytes, the
+// leading "_" of a device name included.
+constexpr std::size_t kLongestName = NAME_MAX;
 constexpr std::size_t kLongestLine = kDigestDigits + 2 + kLongestName;
 
 std::string Line(const std::string& digest, const std::string& name) {

@@ -7,14 +7,12 @@ namespace cli {
 namespace {
 
 // Why a title cannot name the output file inside the folder, or "" when it can. The reader has
-// already refused every title the program would not write, so a separator or a NUL cannot get
-// here; the program never splits a hidden file either, so no title of its starts with a dot.
+// already refused every title the program would not write: a separator, a NUL, and an empty
+// title, "." or "..", which the writer gives a leading "_". The last three are checked here again
+// because the joined file must land inside the folder whatever the reader takes.
 std::string TitleProblem(const std::string& title) {
   if (title.empty()) return "the join file names no output file";
   if (title == "." || title == "..") return "the output name \"" + title + "\" is not a file name";
-  if (title.front() == '.') {
-    return "the output name \"" + title + "\" is a hidden file's, which this program never splits";
-  }
   return "";
 }
 

@@ -116,7 +116,13 @@ int RunSplitCommand(int argc, char** argv) {
   ConsoleHost host(checksum ? std::optional(request.sourceTitle) : std::nullopt);
   split::SplitJob job(host);
   switch (job.Run(request)) {
-    case split::SplitOutcome::Completed: return kExitDone;
+    case split::SplitOutcome::Completed: {
+      // Windows and code page 936 leave the source's name as it is only where they can; the name
+      // the joined file gets otherwise is said here, since no status line tells it.
+      const std::string joinedName = JoinedFileName(request.sourceTitle);
+      if (joinedName == request.sourceTitle) return kExitDone;
+      return ExitWith(kExitDone, "JoinFile.bat names the joined file \"" + joinedName + "\"");
+    }
     case split::SplitOutcome::Refused: return kExitRefused;
     default: return ExitWith(kExitFailed, "split aborted: " + host.abortReason());
   }

@@ -107,11 +107,16 @@ bool IsControlOrForbidden(std::string_view character) {
          std::string_view("\"\\/:*?<>|").find(character[0]) != std::string_view::npos;
 }
 
-// The name part before the first dot is none of the interpreter's devices.
+// The name part before the first dot, without the spaces after it, is none of the interpreter's
+// devices.
 bool NamesADevice(const std::string& title) {
   std::string name = title.substr(0, title.find('.'));
+  while (!name.empty() && name.back() == ' ') name.pop_back();
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL") return true;
+  if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CONIN$" ||
+      name == "CONOUT$") {
+    return true;
+  }
   return name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) &&
          name[3] >= '1' && name[3] <= '9';
 }
@@ -125,6 +130,12 @@ bool NamesAFileOfTheFolder(const std::string& title) {
   if (name == "JOINFILE.BAT") return true;
   return name.size() > 10 && name.starts_with("SPLITFILE.") &&
          name.find_first_not_of("0123456789", 10) == std::string::npos;
+}
+
+// Empty or only dots and spaces, the name would be the folder's own once Windows drops its
+// trailing dots and spaces.
+bool NamesTheFolder(const std::string& title) {
+  return title.find_first_not_of(". ") == std::string::npos;
 }
 
 void CheckTitleCharacters(const std::string& titleUtf8) {
@@ -149,15 +160,47 @@ bool KeepsEveryCharacter(std::string_view sourceTitle, std::string_view readBack
   return back.empty();
 }
 
+// Whether the characters of the title read back come, in order, from the source title, each as
+// itself or as "_": what is left of a name shortened to fit.
+bool KeepsCharactersInOrder(std::string_view sourceTitle, std::string_view readBack) {
+  std::string_view source = sourceTitle;
+  std::string_view back = readBack;
+  while (const auto kept = platform::NextUtf8Character(back)) {
+    bool found = false;
+    while (const auto original = platform::NextUtf8Character(source)) {
+      if (kept->bytes == original->bytes || kept->bytes == "_") {
+        found = true;
+        break;
+      }
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+// The longest file name Linux takes, and the shortest that a name shortened to it can be: whole
+// characters come off until it fits, and a character is at most 4 bytes.
+constexpr std::size_t kLongestFileName = 255;
+constexpr std::size_t kShortestShortenedName = kLongestFileName - 3;
+
 // The title read back is the source title with its characters kept or replaced, and with one
-// "_" before it only where it would otherwise name a device or a file of the folder.
+// "_" before it only where it would otherwise name a device, a file of the folder or the folder
+// itself; a name too long for Linux once so written keeps its characters in order, shortened
+// to fit.
 void CheckReadBackTitle(std::string_view sourceTitle, const std::string& readBack) {
+  Require(readBack.size() <= kLongestFileName, "the title read back is a name Linux takes");
   const bool guarded = readBack.starts_with("_") && (NamesADevice(readBack.substr(1)) ||
-                                                     NamesAFileOfTheFolder(readBack.substr(1)));
+                                                     NamesAFileOfTheFolder(readBack.substr(1)) ||
+                                                     NamesTheFolder(readBack.substr(1)));
+  const bool shortened =
+      readBack.size() >= kShortestShortenedName &&
+      (KeepsCharactersInOrder(sourceTitle, readBack) ||
+       (readBack.starts_with("_") && KeepsCharactersInOrder(sourceTitle, readBack.substr(1))));
   Require(KeepsEveryCharacter(sourceTitle, readBack) ||
-              (guarded && KeepsEveryCharacter(sourceTitle, readBack.substr(1))),
+              (guarded && KeepsEveryCharacter(sourceTitle, readBack.substr(1))) || shortened,
           "each character of the title comes back as itself or as \"_\", and none is added "
-          "but the one that keeps it from naming a device or a file of the folder");
+          "but the one that keeps it from naming a device, a file of the folder or the folder; "
+          "only a name too long for Linux loses characters");
 }
 
 }  // namespace
@@ -171,8 +214,8 @@ void CheckBatchTitle(std::string_view input) {
   const std::string title = split::BatchTitle(sourceTitle);
   Require(title.find('"') == std::string::npos, "the title holds no quote");
   CheckCopyLines(Lines(bytes), pieceCount, title);
-  Require(!NamesADevice(title) && !NamesAFileOfTheFolder(title),
-          "the title names no device and no file of the folder");
+  Require(!NamesADevice(title) && !NamesAFileOfTheFolder(title) && !NamesTheFolder(title),
+          "the title names no device, no file of the folder and not the folder itself");
   Require(PercentsComeInPairs(title), "every \"%\" of the title is doubled");
   const auto titleUtf8 = platform::Cp936ToUtf8(title);
   Require(titleUtf8.has_value(), "the title is valid code page 936");
@@ -183,9 +226,7 @@ void CheckBatchTitle(std::string_view input) {
   CheckReadBackTitle(sourceTitle, plan.title);
 
   const cli::JoinPlanReading reading = cli::ReadJoinPlan(bytes, "JoinFile.bat", false);
-  const bool namesAFile = !plan.title.empty() && plan.title.front() != '.';
-  Require(reading.plan.has_value() == namesAFile,
-          "join takes the title as the output file unless it is empty or starts with a dot");
+  Require(reading.plan.has_value(), "join takes every title split writes as the output file");
   if (reading.plan) {
     Require(reading.plan->pieceCount == plan.pieceCount && reading.plan->title == plan.title,
             "join acts on the plan the batch file holds");

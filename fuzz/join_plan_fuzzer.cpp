@@ -14,9 +14,9 @@ namespace {
 
 constexpr const char* kBatchPath = "SplitFile1/JoinFile.bat";
 
-// One file inside the folder, and none that the program would not make: no hidden one.
+// One file inside the folder, by a name that Linux takes.
 bool NamesOneFileInTheFolder(const std::string& title) {
-  return !title.empty() && title.front() != '.' &&
+  return !title.empty() && title != "." && title != ".." && title.size() <= 255 &&
          title.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 

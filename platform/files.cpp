@@ -21,9 +21,7 @@ std::string FileNameOf(std::string_view path) {
 
 bool IsOrdinaryFile(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  const std::string name = FileNameOf(path);
-  return !name.empty() && name.front() != '.';
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool FolderExists(const std::string& path) {

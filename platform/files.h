@@ -25,8 +25,8 @@ struct FileStamp {
 };
 
 // The directory search for an ordinary file: true for a regular file (a symbolic link to one
-// counts) whose name does not start with "."; folders, dot files, devices, FIFOs and sockets are
-// not found. Never opens the path, so a FIFO cannot hang the caller.
+// counts), a dot file too, as on Linux it is a file like any other; folders, devices, FIFOs and
+// sockets are not found. Never opens the path, so a FIFO cannot hang the caller.
 bool IsOrdinaryFile(const std::string& path);
 
 // True when `path` names a folder (a symbolic link to one counts); a plain file does not.

@@ -3,7 +3,10 @@
 #include <strings.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "platform/bounded_writer.h"
 #include "platform/code_page_936.h"
@@ -28,11 +31,13 @@ bool MustBeReplaced(std::string_view character) {
 }
 
 // The interpreter sends a copy whose destination is named like a device into that device, with
-// or without an extension: "nul.txt" is NUL.
+// or without an extension, and with spaces after the name: "nul.txt" and "nul .txt" are NUL.
 bool NamesADevice(std::string_view title) {
-  static constexpr std::array<std::string_view, 4> kDevices = {"CON", "PRN", "AUX", "NUL"};
+  static constexpr std::array<std::string_view, 6> kDevices = {"CON", "PRN",    "AUX",
+                                                               "NUL", "CONIN$", "CONOUT$"};
   static constexpr std::array<std::string_view, 2> kNumberedDevices = {"COM", "LPT"};
-  const std::string name(title.substr(0, title.find('.')));
+  std::string name(title.substr(0, title.find('.')));
+  name.erase(name.find_last_not_of(' ') + 1);
   for (const std::string_view device : kDevices) {
     if (::strcasecmp(name.c_str(), std::string(device).c_str()) == 0) return true;
   }
@@ -59,6 +64,78 @@ bool NamesAFileOfTheFolder(std::string_view title) {
   return name.find_first_not_of("0123456789", kPieceNameStart.size()) == std::string::npos;
 }
 
+bool IsOnlyDotsAndSpaces(std::string_view title) {
+  return title.find_first_not_of(". ") == std::string_view::npos;
+}
+
+// A title that the interpreter would not take for a file of its own gets a leading "_". Empty or
+// only dots and spaces, it names the folder itself once Windows drops the trailing dots and
+// spaces ("." and ".." on Linux too).
+bool NeedsALeadingUnderscore(std::string_view title) {
+  return IsOnlyDotsAndSpaces(title) || NamesADevice(title) || NamesAFileOfTheFolder(title);
+}
+
+// The longest file name Linux takes, in bytes.
+constexpr std::size_t kLongestFileName = 255;
+
+// One character of the title: its bytes in the batch file, and its length in the name that join
+// gives the joined file (UTF-8, "%" single).
+struct TitleCharacter {
+  std::string written;
+  std::size_t nameBytes;
+};
+
+// The character in code page 936, or nothing when code page 936 cannot hold it. iconv drops some
+// characters without a word (the tag characters U+E0000 to U+E007F), so only one that reads back
+// as itself counts.
+std::optional<std::string> InCodePage936(std::string_view character) {
+  auto encoded = platform::Utf8ToCp936(character);
+  if (!encoded || encoded->empty() || platform::Cp936ToUtf8(*encoded) != character) {
+    return std::nullopt;
+  }
+  return encoded;
+}
+
+TitleCharacter WrittenCharacter(const platform::Utf8Character& character) {
+  if (character.bytes == "%") return {"%%", 1};
+  if (character.valid && !MustBeReplaced(character.bytes)) {
+    if (auto encoded = InCodePage936(character.bytes)) {
+      return {std::move(*encoded), character.bytes.size()};
+    }
+  }
+  return {"_", 1};
+}
+
+std::string Written(const std::vector<TitleCharacter>& title) {
+  std::string written;
+  for (const auto& character : title) written += character.written;
+  return written;
+}
+
+// Takes whole characters off the end of the name part before the last dot, keeping its first
+// character, and only when that is not enough off the end of the extension, until the joined
+// file's name is one that Linux takes.
+void ShortenToAFileName(std::vector<TitleCharacter>& title) {
+  std::size_t bytes = 0;
+  for (const auto& character : title) bytes += character.nameBytes;
+  if (bytes <= kLongestFileName) return;
+  std::size_t nameEnd = title.size();
+  for (std::size_t i = title.size(); i-- > 0;) {
+    if (title[i].written == ".") {
+      nameEnd = i;
+      break;
+    }
+  }
+  std::size_t cut = nameEnd;
+  while (bytes > kLongestFileName && cut > 1) bytes -= title[--cut].nameBytes;
+  title.erase(title.begin() + static_cast<std::ptrdiff_t>(cut),
+              title.begin() + static_cast<std::ptrdiff_t>(nameEnd));
+  while (bytes > kLongestFileName) {
+    bytes -= title.back().nameBytes;
+    title.pop_back();
+  }
+}
+
 std::size_t PieceNameLength(std::int64_t number) {
   std::size_t digits = 1;
   for (std::int64_t rest = number / 10; rest > 0; rest /= 10) ++digits;
@@ -78,19 +155,19 @@ std::string PieceName(std::int64_t number) {
 }
 
 std::string BatchTitle(std::string_view sourceTitle) {
-  std::string title;
+  std::vector<TitleCharacter> title;
   std::string_view rest = sourceTitle;
   while (const auto character = platform::NextUtf8Character(rest)) {
-    if (character->bytes == "%") {
-      title += "%%";
-      continue;
-    }
-    const auto encoded = character->valid && !MustBeReplaced(character->bytes)
-                             ? platform::Utf8ToCp936(character->bytes)
-                             : std::nullopt;
-    title += encoded ? *encoded : "_";
+    title.push_back(WrittenCharacter(*character));
   }
-  return NamesADevice(title) || NamesAFileOfTheFolder(title) ? "_" + title : title;
+  // The rules judge the bytes that are written. A name shortened to fit may need the leading
+  // "_" only then, and one that has it keeps it through the shortening, so twice is enough.
+  ShortenToAFileName(title);
+  if (NeedsALeadingUnderscore(Written(title))) {
+    title.insert(title.begin(), TitleCharacter{"_", 1});
+    ShortenToAFileName(title);
+  }
+  return Written(title);
 }
 
 std::int64_t PiecesOnLine(std::int64_t firstPiece, std::int64_t lastPiece,

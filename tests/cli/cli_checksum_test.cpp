@@ -192,8 +192,8 @@ TEST_F(ChecksumTest, JoinRefusesChecksumsThatCannotCheckIt) {
       {firstLine + firstLine + pieceTwo + title,
        "line 2 of SHA256SUMS names SplitFile.001 a second time"},
       {firstLine + pieceTwo + title + title, "line 4 of SHA256SUMS names a.zip a second time"},
-      // The longest line split writes names a title of 255 bytes with a "_" before it.
-      {firstLine + std::string(64, 'a') + "  " + std::string(257, 'n') + "\n" + pieceTwo + title,
+      // The longest line split writes names a title of 255 bytes, a leading "_" included.
+      {firstLine + std::string(64, 'a') + "  " + std::string(256, 'n') + "\n" + pieceTwo + title,
        "line 2 of SHA256SUMS is longer than any that split writes"},
       {firstLine + pieceTwo + std::string(64, 'a') + " *" + std::string(100000, 'n'),
        "line 3 of SHA256SUMS is longer than any that split writes"},
@@ -207,7 +207,7 @@ TEST_F(ChecksumTest, JoinRefusesChecksumsThatCannotCheckIt) {
     EXPECT_FALSE(Exists(at("SplitFile1/a.zip")));
   }
   // Lines for other files, as long as any split writes, are passed over.
-  const std::string others = std::string(64, 'b') + "  " + std::string(256, 'n') + "\n" +
+  const std::string others = std::string(64, 'b') + "  " + std::string(255, 'n') + "\n" +
                              std::string(64, 'c') + "  SplitFile.003\n" + std::string(64, 'd') +
                              "  SplitFile.0001\n" + std::string(64, 'e') + "  SplitFile.001 \n";
   ::unlink(at("SplitFile1/SHA256SUMS").c_str());

@@ -84,8 +84,11 @@ TEST_F(CliTest, JoinRefusesWhatThisProgramDidNotWrite) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {folderWith("dotdot", "Copy/b SplitFile.001  \"..\"\r\nExit\r\n", 1), "is not a file name"},
-      {folderWith("dot", "Copy/b SplitFile.001  \".\"\r\nExit\r\n", 1), "is not a file name"},
+      // Names of the folder itself, which the writer gives a leading "_".
+      {folderWith("dotdot", "Copy/b SplitFile.001  \"..\"\r\nExit\r\n", 1),
+       "it would write \"_..\""},
+      {folderWith("dot", "Copy/b SplitFile.001  \".\"\r\nExit\r\n", 1), "it would write \"_.\""},
+      {folderWith("untitled", "Copy/b SplitFile.001  \"\"\r\nExit\r\n", 1), "it would write \"_\""},
       {folderWith("slash", "Copy/b SplitFile.001  \"../../x\"\r\nExit\r\n", 1),
        "the title is not as this program writes it (it would write \".._.._x\")"},
       {folderWith("backslash", "Copy/b SplitFile.001  \"a\\b\"\r\nExit\r\n", 1),
@@ -94,9 +97,6 @@ TEST_F(CliTest, JoinRefusesWhatThisProgramDidNotWrite) {
        "it would write \"a_b\""},
       {folderWith("device", "Copy/b SplitFile.001  \"Nul.txt\"\r\nExit\r\n", 1),
        "it would write \"_Nul.txt\""},
-      {folderWith("hidden", "Copy/b SplitFile.001  \".profile\"\r\nExit\r\n", 1),
-       "is a hidden file's"},
-      {folderWith("untitled", "Copy/b SplitFile.001  \"\"\r\nExit\r\n", 1), "names no output"},
       {folderWith("missing", "Copy/b SplitFile.001 + SplitFile.002  \"m\"\r\nExit\r\n", 1),
        "SplitFile.002 is missing"},
       {folderWith("command", "Copy/b SplitFile.001  \"a\"\r\ndel /q *\r\n", 1),
@@ -109,7 +109,6 @@ TEST_F(CliTest, JoinRefusesWhatThisProgramDidNotWrite) {
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.folder << ": " << result.err;
   }
   EXPECT_FALSE(Exists(at("x")));
-  EXPECT_FALSE(Exists(at("hidden/.profile")));
   EXPECT_FALSE(Exists(at("m")));
   EXPECT_FALSE(Exists(at("command/a")));
   EXPECT_EQ(Cli({"join"}).exitCode, 2);
@@ -349,12 +348,20 @@ TEST_F(CliTest, JoinReadsEveryFormThatSplitWrites) {
   EXPECT_TRUE(ReadFile(at("SplitFile2/s1200")) == ReadFile(at("s1200")));
 }
 
-TEST_F(CliTest, JoinWithAnOutputNeedsNoUsableTitle) {
+// Every title split writes names a file in the folder, so a chosen output lifts no rule on it: a
+// batch file with an empty title is none of this program's, wherever the output goes.
+TEST_F(CliTest, JoinWithAnOutputStillReadsOnlyTitlesThatSplitWrites) {
   const std::string folder = at("pieces");
   ::mkdir(folder.c_str(), 0755);
   WriteFile(folder + "/JoinFile.bat", "Copy/b SplitFile.001 + SplitFile.002  \"\"\r\nExit\r\n");
   WriteFile(folder + "/SplitFile.001", "ab");
   WriteFile(folder + "/SplitFile.002", "cd");
+  const auto refused = Cli({"join", "--output", "out", "pieces"});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find("it would write \"_\""), std::string::npos) << refused.err;
+  EXPECT_FALSE(Exists(at("out")));
+
+  WriteFile(folder + "/JoinFile.bat", "Copy/b SplitFile.001 + SplitFile.002  \"_\"\r\nExit\r\n");
   EXPECT_EQ(Cli({"join", "--output", "out", "pieces"}).exitCode, 0);
   EXPECT_EQ(ReadFile(at("out")), "abcd");
 }

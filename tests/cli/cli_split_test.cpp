@@ -110,6 +110,44 @@ TEST_F(CliTest, OnATerminalTheProgressLineIsShownAndClearedAgain) {
   EXPECT_EQ(plain.err, "") << "no progress when standard error is a file";
 }
 
+// The status lines stay as they are; where JoinFile.bat names the joined file otherwise than the
+// source, one line on standard error says so, and join writes the file under that name.
+TEST_F(CliTest, SplitSaysWhenTheJoinedFileGetsAnotherName) {
+  struct Case {
+    std::string source;
+    std::string joined;
+  };
+  const std::vector<Case> cases = {
+      {"a.zip", "a.zip"},
+      {".hidden.txt", ".hidden.txt"},
+      {"nul.txt", "_nul.txt"},
+      {"caf\xE9.txt", "caf_.txt"},
+      {"nul." + std::string(251, 'b'), "_nu." + std::string(251, 'b')},
+  };
+  int folder = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const std::string source = PatternBytes(2500, static_cast<unsigned>(folder));
+    WriteFile(at(c.source), source);
+    const auto split = Cli({"split", c.source, "1"});
+    EXPECT_EQ(split.exitCode, 0) << split.err;
+    EXPECT_TRUE(
+        split.out.ends_with("Creating Batch to join splitted files\n"
+                            "Split process completed successfully\n"))
+        << split.out;
+    EXPECT_EQ(split.err,
+              c.joined == c.source
+                  ? ""
+                  : "filesplit-cli: JoinFile.bat names the joined file \"" + c.joined + "\"\n");
+
+    const std::string pieces = "SplitFile" + std::to_string(++folder);
+    const auto join = Cli({"join", pieces});
+    EXPECT_EQ(join.exitCode, 0) << join.err;
+    EXPECT_EQ(join.out, "Joined 3 pieces into " + pieces + "/" + c.joined + "\n");
+    EXPECT_TRUE(ReadFile(at(pieces + "/" + c.joined)) == source);
+  }
+}
+
 TEST_F(CliTest, HelpAndVersion) {
   const auto version = Cli({"--version"});
   EXPECT_EQ(version.exitCode, 0);

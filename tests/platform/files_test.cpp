@@ -32,9 +32,10 @@ TEST(IsOrdinaryFile, FindsRegularFilesOnly) {
   socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
   ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
-  EXPECT_TRUE(platform::IsOrdinaryFile(temp / "plain"));
-  EXPECT_TRUE(platform::IsOrdinaryFile(temp / "link"));
-  for (const char* name : {".dot", "folder", "fifo", "folderlink", "dangling", "socket", "none"}) {
+  for (const char* name : {"plain", "link", ".dot"}) {
+    EXPECT_TRUE(platform::IsOrdinaryFile(temp / name)) << name;
+  }
+  for (const char* name : {"folder", "fifo", "folderlink", "dangling", "socket", "none"}) {
     EXPECT_FALSE(platform::IsOrdinaryFile(temp / name)) << name;
   }
   EXPECT_FALSE(platform::IsOrdinaryFile("/dev/null"));

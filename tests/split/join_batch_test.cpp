@@ -24,7 +24,7 @@ TEST(BuildJoinCommand, ListsEveryPieceWithItsExactSpacing) {
   EXPECT_EQ(split::BuildJoinCommand(1, "a.zip"), "Copy/b SplitFile.001  \"a.zip\"\r\nExit");
   EXPECT_EQ(split::BuildJoinCommand(3, "a.zip"),
             "Copy/b SplitFile.001 + SplitFile.002 + SplitFile.003  \"a.zip\"\r\nExit");
-  EXPECT_EQ(split::BuildJoinCommand(2, ""), "Copy/b SplitFile.001 + SplitFile.002  \"\"\r\nExit");
+  EXPECT_EQ(split::BuildJoinCommand(2, ""), "Copy/b SplitFile.001 + SplitFile.002  \"_\"\r\nExit");
   EXPECT_EQ(split::BuildJoinCommand(1, "my file.tar.gz"),
             "Copy/b SplitFile.001  \"my file.tar.gz\"\r\nExit");
 }
@@ -119,9 +119,21 @@ TEST(WriteJoinBatch, WritesTheCommandAsItIsMadeByteForByte) {
 }
 
 struct TitleCase {
-  const char* title;
-  const char* batchTitle;
+  std::string title;
+  std::string batchTitle;
 };
+
+// A tag character, U+E0041: iconv drops it without a word instead of refusing it.
+const std::string kTag = "\xF3\xA0\x81\x81";
+// "中" in UTF-8 and in code page 936.
+const std::string kZhong = "中";
+const std::string kZhongWritten = "\xD6\xD0";
+
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
 
 class BatchTitle : public testing::TestWithParam<TitleCase> {};
 
@@ -148,15 +160,81 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"com1.log", "_com1.log"}, TitleCase{"LPT9", "_LPT9"}, TitleCase{"lpt0", "lpt0"},
         TitleCase{"COM10", "COM10"}, TitleCase{"console.txt", "console.txt"},
         TitleCase{"a.con", "a.con"}, TitleCase{"_nul", "_nul"},
+        // Spaces after a device's name change nothing; before it they make another name.
+        TitleCase{"nul .txt", "_nul .txt"}, TitleCase{"con ", "_con "},
+        TitleCase{"lpt1  .log", "_lpt1  .log"}, TitleCase{" nul.txt", " nul.txt"},
+        TitleCase{"nul. txt", "_nul. txt"}, TitleCase{"CONIN$", "_CONIN$"},
+        TitleCase{"conout$.txt", "_conout$.txt"}, TitleCase{"conin", "conin"},
         // Names of the folder's own files: the batch file would overwrite itself
         // while the interpreter reads it, a piece would be copied onto.
         TitleCase{"JoinFile.bat", "_JoinFile.bat"}, TitleCase{"joinfile.BAT. ", "_joinfile.BAT. "},
         TitleCase{"SplitFile.002", "_SplitFile.002"},
         TitleCase{"splitfile.1000", "_splitfile.1000"}, TitleCase{"SplitFile.zip", "SplitFile.zip"},
-        TitleCase{"SplitFile.", "SplitFile."}, TitleCase{"JoinFile.bat.txt", "JoinFile.bat.txt"}));
+        TitleCase{"SplitFile.", "SplitFile."}, TitleCase{"JoinFile.bat.txt", "JoinFile.bat.txt"},
+        // Empty or only dots and spaces, the title would name the folder itself.
+        TitleCase{"", "_"}, TitleCase{".", "_."}, TitleCase{"..", "_.."}, TitleCase{" .", "_ ."},
+        TitleCase{" ..", "_ .."}, TitleCase{" . ", "_ . "}, TitleCase{"  ", "_  "},
+        TitleCase{". a", ". a"},
+        // What iconv drops silently is replaced like any other character code page 936 lacks,
+        // and the rules judge what is left.
+        TitleCase{kTag + ".", "_."}, TitleCase{kTag + "..", "_.."}, TitleCase{kTag, "_"},
+        TitleCase{kTag + ".txt", "_.txt"}, TitleCase{"\xF3\xA0\x80\x80", "_"},
+        TitleCase{"a\xF3\xA0\x81\xBF"
+                  "b",
+                  "a_b"},
+        TitleCase{"nul" + kTag, "nul_"},
+        // Dot files keep their dot.
+        TitleCase{".hidden.txt", ".hidden.txt"}, TitleCase{".profile", ".profile"},
+        // A name Linux takes at its longest stays as it is; one that the leading "_" would make
+        // longer loses whole characters off its name part, the extension kept. "%" counts once,
+        // as the joined file's name holds it.
+        TitleCase{Repeated(kZhong, 85), Repeated(kZhongWritten, 85)},
+        TitleCase{"nul." + std::string(251, 'b'), "_nu." + std::string(251, 'b')},
+        TitleCase{"nul.%" + std::string(250, 'b'), "_nu.%%" + std::string(250, 'b')},
+        TitleCase{"nul." + Repeated(kZhong, 82) + ".bbbb",
+                  "_nul." + Repeated(kZhongWritten, 81) + ".bbbb"},
+        TitleCase{"JoinFile.bat" + std::string(243, ' '), "_JoinFil.bat" + std::string(243, ' ')},
+        TitleCase{std::string(255, '.'), "_" + std::string(254, '.')},
+        TitleCase{"." + std::string(254, ' '), "_. " + std::string(252, ' ')}));
+
+// Every title is read back as the name join gives the joined file, one that Linux takes and
+// that names a file in the folder, and written again as the same bytes.
+TEST_P(BatchTitle, ReadsBackAsAFileNameInTheFolder) {
+  const std::string written = split::BatchTitle(GetParam().title);
+  const auto plan = split::ReadJoinBatch(split::BuildJoinCommand(1, GetParam().title) + "\r\n");
+  EXPECT_LE(plan.title.size(), 255u);
+  EXPECT_NE(plan.title.find_first_not_of(". "), std::string::npos) << plan.title;
+  EXPECT_EQ(split::BatchTitle(plan.title), written);
+}
+
+// Titles at and around the longest file name, built from the parts that the rules look at: a
+// device, a file of the folder, dots and spaces, characters of several lengths, what iconv drops.
+TEST(BatchTitles, EveryOneReadsBackAsAFileNameInTheFolder) {
+  const std::vector<std::string> heads = {"", "nul", "Con .", "JoinFile", "SplitFile", ".", kTag};
+  const std::vector<std::string> bodies = {"b",    kZhong, "%", "\xF0\x9F\x98\x80",
+                                           "\xFF", ".",    " ", kTag};
+  const std::vector<std::string> tails = {"", ".", ".txt", ". ", ".bat", ".001", "." + kZhong};
+  for (const auto& head : heads) {
+    for (const auto& body : bodies) {
+      for (const auto& tail : tails) {
+        for (const std::size_t length : {0, 254, 255, 256, 300}) {
+          std::string title = head;
+          while (title.size() + body.size() + tail.size() <= length) title += body;
+          title += tail;
+          SCOPED_TRACE(testing::PrintToString(title));
+          const std::string written = split::BatchTitle(title);
+          const auto plan = split::ReadJoinBatch(split::BuildJoinCommand(1, title) + "\r\n");
+          ASSERT_LE(plan.title.size(), 255u);
+          ASSERT_NE(plan.title.find_first_not_of(". "), std::string::npos);
+          ASSERT_EQ(split::BatchTitle(plan.title), written);
+        }
+      }
+    }
+  }
+}
 
 TEST(ReadJoinBatch, ReadsBackWhatTheProgramWrites) {
-  for (const char* title : {"a.zip", "中文 100%.txt", "%%x%", "", "€", "_nul.txt"}) {
+  for (const char* title : {"a.zip", "中文 100%.txt", "%%x%", "_", "€", "_nul.txt", ".hidden"}) {
     for (const int pieces : {1, 2, 499, 500, 1000, 12345}) {
       const auto plan = split::ReadJoinBatch(split::BuildJoinCommand(pieces, title) + "\r\n");
       EXPECT_EQ(plan.title, title);
@@ -230,10 +308,17 @@ TEST(ReadJoinBatch, RefusesEveryOtherForm) {
       "Copy/b SplitFile.001  \"a\\b\"\r\nExit\r\n",
       "Copy/b SplitFile.001  \"CON\"\r\nExit\r\n",
       "Copy/b SplitFile.001  \"nul.txt\"\r\nExit\r\n",
+      "Copy/b SplitFile.001  \"\"\r\nExit\r\n",
+      "Copy/b SplitFile.001  \" .\"\r\nExit\r\n",
+      "Copy/b SplitFile.001  \"..\"\r\nExit\r\n",
   };
   for (const char* batch : batches) {
     EXPECT_THROW(split::ReadJoinBatch(batch), split::NotAJoinBatch) << batch;
   }
+  // A name longer than Linux takes.
+  EXPECT_THROW(
+      split::ReadJoinBatch("Copy/b SplitFile.001  \"" + std::string(256, 'a') + "\"\r\nExit\r\n"),
+      split::NotAJoinBatch);
 }
 
 }  // namespace

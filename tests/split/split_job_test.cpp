@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SplitJob, SourcesThatAreNotOrdinaryFilesAreNotFound) {
   ASSERT_EQ(::mkfifo((temp_ / "pipe").c_str(), 0600), 0);
-  test_support::WriteFile(temp_ / ".hidden", "data");
+  ASSERT_EQ(::mkdir((temp_ / ".folder").c_str(), 0755), 0);
   const std::vector<std::string> sources = {
-      "", "   ", temp_ / "missing", temp_ / ".hidden", temp_.path(), temp_ / "pipe"};
+      "", "   ", temp_ / "missing", temp_ / ".folder", temp_.path(), temp_ / "pipe"};
   for (const auto& source : sources) {
     host_.events.clear();
     auto request = RequestFor("data", "1", SizeUnit::KB);

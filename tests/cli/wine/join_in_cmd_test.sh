@@ -2,14 +2,20 @@
 # Splits a source of random bytes into PIECES pieces with filesplit-cli, runs the JoinFile.bat it
 # wrote in Wine's cmd under code page 936, and checks what a Windows user would find: the joined
 # file under JOINED_NAME, equal to the source byte for byte, every piece unchanged and nothing
-# else in the folder. A failing case's folder stays in STATE_FOLDER/cases for a look.
-#   join_in_cmd_test.sh FILESPLIT_CLI STATE_FOLDER PIECES PIECE_SIZE TITLE JOINED_NAME
+# else in the folder. Then joins a copy of the pieces with filesplit-cli join and checks that it
+# gives the source back under the name it prints. A failing case's folder stays in
+# STATE_FOLDER/cases for a look.
+#   join_in_cmd_test.sh FILESPLIT_CLI STATE_FOLDER PIECES PIECE_SIZE TITLE JOINED_NAME [drive-root]
+# TITLE and JOINED_NAME may hold \xHH escapes, for bytes a command line does not show. With
+# drive-root, cmd runs the batch file with the folder as the root of a drive of its own: Windows
+# takes a path of at most 259 characters, so a name near the longest joins only there.
 set -euo pipefail
 cli=$1
 pieces=$3
 piece_size=$4
-title=$5
-joined_name=$6
+title=$(printf '%b' "$5")
+joined_name=$(printf '%b' "$6")
+where=${7:-folder}
 source "$(dirname "$0")/wine_env.sh" "$2"
 
 if [ -f "$state/skipped" ]; then
@@ -22,7 +28,8 @@ mkdir -p "$state/cases"
 work=$(mktemp -d "$state/cases/$pieces-pieces.XXXXXX")
 # The last piece is shorter, so a join that drops or repeats its tail shows.
 head -c $(((pieces - 1) * piece_size + piece_size / 2 + 1)) /dev/urandom >"$work/$title"
-(cd "$work" && "$cli" split "$title" "$piece_size" Bytes >split.log 2>&1) ||
+# "./" keeps a title of only spaces a path.
+(cd "$work" && "$cli" split "./$title" "$piece_size" Bytes >split.log 2>&1) ||
   { echo "FAIL: filesplit-cli split failed:"; tail -n 5 "$work/split.log"; exit 1; }
 folder=$work/SplitFile1
 made=$(find "$folder" -name 'SplitFile.*' | wc -l)
@@ -30,10 +37,26 @@ made=$(find "$folder" -name 'SplitFile.*' | wc -l)
 
 (cd "$folder" && sha256sum -- SplitFile.* >"$work/pieces.sha256")
 { LC_ALL=C ls -A "$folder"; echo "$joined_name"; } | LC_ALL=C sort >"$work/expected-listing"
+cp -a "$folder" "$work/linux-join"
+
+join_command=JoinFile.bat
+if [ "$where" = drive-root ]; then
+  # The first drive letter no other case has taken; the link is made or fails at once.
+  for letter in {d..y}; do
+    if ln -s "$folder" "$WINEPREFIX/dosdevices/$letter:" 2>/dev/null; then
+      drive=$letter
+      break
+    fi
+  done
+  [ -n "${drive:-}" ] || { echo "FAIL: no drive letter is free in $WINEPREFIX"; exit 1; }
+  trap 'rm -f "$WINEPREFIX/dosdevices/$drive:"' EXIT
+  join_command="$drive: & JoinFile.bat"
+fi
 
 started=$(date +%s%N)
 status=0
-(cd "$folder" && LC_ALL=zh_CN.UTF-8 wine cmd /c JoinFile.bat) >"$work/cmd.log" 2>&1 || status=$?
+(cd "$folder" && LC_ALL=zh_CN.UTF-8 wine cmd /c "$join_command") >"$work/cmd.log" 2>&1 ||
+  status=$?
 echo "$pieces pieces, $(grep -c '' "$folder/JoinFile.bat") lines: wine cmd /c JoinFile.bat" \
   "took $((($(date +%s%N) - started) / 1000000)) ms, exit status $status"
 
@@ -51,6 +74,17 @@ unexpected=$(LC_ALL=C ls -A "$folder" | diff "$work/expected-listing" - | grep '
   head -n 5 | tr '\n' ' ') || true
 [ -z "$unexpected" ] ||
   faults+=("the folder is not the pieces, JoinFile.bat and the joined file: $unexpected")
+
+# filesplit-cli join prints "Joined N pieces into FOLDER/NAME".
+name_by_cli=
+if printed=$("$cli" join "$work/linux-join" 2>&1); then
+  name_by_cli=${printed#"Joined $pieces pieces into $work/linux-join/"}
+fi
+if [ -z "$name_by_cli" ] || [ "$name_by_cli" = "$printed" ]; then
+  faults+=("filesplit-cli join did not join the pieces: $printed")
+elif ! cmp "$work/$title" "$work/linux-join/$name_by_cli"; then
+  faults+=("filesplit-cli join did not give the source back as \"$name_by_cli\", the name it printed")
+fi
 
 if [ ${#faults[@]} -gt 0 ]; then
   for fault in "${faults[@]}"; do echo "FAIL: $fault"; done
