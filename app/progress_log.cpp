@@ -27,6 +27,10 @@ void ProgressLog::AppendStatus(const std::string& line) {
 
 void ProgressLog::Yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+// The windows repaint and the buttons answer while the disk catches up: Cancel and Exit end the
+// program there as anywhere else.
+void ProgressLog::WaitingForTheDisk() { Yield(); }
+
 void ProgressLog::Completed() {
   if (window_ == nullptr) return;
   window_->lstProgress().ShowAddedEntries();

@@ -11,7 +11,7 @@ class frmProgress;
 
 // The split job's view of the windows: a refusal is the main window's message box, a run lives in
 // the progress window (its status log, and its captions once it completes), and a yield runs the
-// event loop.
+// event loop, as the wait for the disk does.
 //
 // A progress window closed while a run goes on (possible once a run has completed and its button
 // reads "&OK") is gone for good: the run carries on to its end on disk, and its remaining lines
@@ -27,6 +27,7 @@ class ProgressLog : public split::SplitHost {
   void RunStarting() override;
   void AppendStatus(const std::string& line) override;
   void Yield() override;
+  void WaitingForTheDisk() override;
   void Completed() override;
   void Aborted(const platform::Error& cause) override;
 

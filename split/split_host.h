@@ -42,6 +42,10 @@ class SplitHost {
   virtual void AppendStatus(const std::string& line) = 0;
   // Lets pending events run; handlers run inside it.
   virtual void Yield() = 0;
+  // Told over and over while the run waits for its pieces to reach the disk, which takes as long
+  // as the disk needs: seconds, or minutes for gigabytes on a slow USB stick. A host with windows
+  // keeps them live here; it is no yield of the run's and changes none of its status lines.
+  virtual void WaitingForTheDisk() {}
   // Bytes of the source written so far, told just before every yield of the copy.
   virtual void ReportProgress(std::uint64_t /*done*/, std::uint64_t /*total*/) {}
   // The run's folder once every piece is written and on the disk, before JoinFile.bat, for a host

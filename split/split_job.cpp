@@ -1,6 +1,8 @@
 #include "split/split_job.h"
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <new>
 #include <utility>
@@ -162,6 +164,15 @@ void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNu
   host_.Completed();
 }
 
+void SplitJob::WaitForThePieces(const platform::Folder& folder) {
+  // The wait runs beside the host, which stays live; a failure comes back out of get().
+  auto synced = std::async(std::launch::async, [&folder] { folder.SyncFileSystem(); });
+  while (synced.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+    host_.WaitingForTheDisk();
+  }
+  synced.get();
+}
+
 void SplitJob::WritePieces(const SplitRequest& request, double typedNumber,
                            const platform::Folder& folder) {
   host_.AppendStatus("Determining Split file size . . .");
@@ -209,7 +220,7 @@ void SplitJob::WritePieces(const SplitRequest& request, double typedNumber,
   host_.Yield();
   // A JoinFile.bat means a whole run: it gets its name last, after every piece and every file
   // that vouches for them is on the disk.
-  folder.SyncFileSystem();
+  WaitForThePieces(folder);
   host_.PiecesOnDisk(folder, lastNumber);
   // Made as it is written: held whole, the command of a million pieces would take tens of
   // megabytes.

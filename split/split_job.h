@@ -46,6 +46,8 @@ class SplitJob {
 
  private:
   void RunFromProgressWindow(const SplitRequest& request, double typedNumber);
+  // Waits until every piece in `folder` is on the disk, the host told meanwhile.
+  void WaitForThePieces(const platform::Folder& folder);
   // The pieces, then JoinFile.bat, into `folder`.
   void WritePieces(const SplitRequest& request, double typedNumber, const platform::Folder& folder);
   platform::Folder CreateDestinationFolder(const std::string& destinationParent);

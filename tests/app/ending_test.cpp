@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "split/join_batch.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/held_disk.h"
 
 namespace app::testing {
 namespace {
@@ -44,6 +45,7 @@ struct Moment {
   // Whether the run, seen in a yield, has come to the moment.
   std::function<bool(frmSplit&, const std::string& folder)> reached;
   int piecesLeft;  // at least this many stay; -1 for exactly the pieces before the cut-off one
+  bool holdTheDisk = false;  // the disk holds the run back once every piece is written
 };
 
 std::uint64_t SizeOf(const std::string& path) {
@@ -77,6 +79,18 @@ const Moment kInsideALongPiece{.name = "InsideALongPiece",
                                             platform::kCopyBlockSize;
                                    },
                                .piecesLeft = -1};
+
+// Every piece is written and the run waits for the disk, which takes its time: the pieces stay,
+// and no JoinFile.bat says they are whole.
+const Moment kWhileTheDiskCatchesUp{
+    .name = "WhileTheDiskCatchesUp",
+    .sizeText = "1",
+    .unit = 1,
+    .pieceSize = 1024,
+    .pieces = 4,
+    .reached = [](frmSplit&, const std::string&) { return test_support::HeldDisk::Waiting(); },
+    .piecesLeft = 4,
+    .holdTheDisk = true};
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.how; }
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
@@ -112,6 +126,8 @@ class SharedFolder {
 // Runs in the child process of the death test: a split that some button stops at the moment.
 [[noreturn]] void SplitUntilStopped(const Ending& ending, const Moment& moment,
                                     const std::string& programFolder, const std::string& source) {
+  std::optional<test_support::HeldDisk> disk;
+  if (moment.holdTheDisk) disk.emplace();
   StandInServices services(programFolder);
   platform::TheServices().endProgram = platform::RealServices().endProgram;
   platform::InstallEndingSignalHandlers();  // as the program's start does
@@ -153,7 +169,9 @@ TEST_P(EndingDuringASplit, EndsTheProcessLeavingOnlyWholePiecesAndNoBatchFile) {
   } else {
     EXPECT_GE(written, moment.piecesLeft);
   }
-  EXPECT_LT(written, moment.pieces) << "the run went on after the program ended";
+  if (!moment.holdTheDisk) {
+    EXPECT_LT(written, moment.pieces) << "the run went on after the program ended";
+  }
   for (int piece = 1; piece <= written; ++piece) {
     SCOPED_TRACE(piece);
     EXPECT_TRUE(test_support::ReadFile(folder + "/" + split::PieceName(piece)) ==
@@ -183,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
             Ending{"Terminated", [](frmSplit&) { ::kill(::getpid(), SIGTERM); }, 128 + SIGTERM},
             Ending{"HungUpInAnotherThread", [](frmSplit&) { SignalAnotherThread(SIGHUP); },
                    128 + SIGHUP}),
-        ::testing::Values(kBetweenPieces, kInsideALongPiece)),
+        ::testing::Values(kBetweenPieces, kInsideALongPiece, kWhileTheDiskCatchesUp)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).how) + std::get<1>(info.param).name;
     });

@@ -28,6 +28,10 @@ class RecordingHost : public split::SplitHost {
     ++yields;
     if (onYield) onYield();
   }
+  // Not written down among the events: how often it comes depends on how fast the disk is.
+  void WaitingForTheDisk() override {
+    if (onWaitingForTheDisk) onWaitingForTheDisk();
+  }
   void Completed() override { events.push_back("completed"); }
   void Aborted(const platform::Error& cause) override {
     events.push_back("aborted: " + cause.description());
@@ -37,6 +41,7 @@ class RecordingHost : public split::SplitHost {
   std::vector<std::string> status;
   int yields = 0;
   std::function<void()> onYield;
+  std::function<void()> onWaitingForTheDisk;
 };
 
 }  // namespace test_support

@@ -12,6 +12,7 @@
 
 #include "split/join_batch.h"
 #include "tests/split/split_job_fixture.h"
+#include "tests/support/held_disk.h"
 
 namespace {
 
@@ -54,6 +55,24 @@ TEST_F(SplitJob, WorkedExampleWritesThreePiecesTheBatchAndEveryLineInOrder) {
   EXPECT_EQ(ReadFile(folder + "/JoinFile.bat"),
             "Copy/b SplitFile.001 + SplitFile.002 + SplitFile.003  \"a.zip\"\r\nExit\r\n");
   EXPECT_EQ(ReadFile(sourcePath()), source) << "the source must never change";
+}
+
+// A disk that takes its time (a USB stick with gigabytes to write) must not freeze the windows:
+// the host is told again and again while the run waits for the pieces, and nothing vouches for
+// them before they are there.
+TEST_F(SplitJob, TheHostStaysLiveWhileTheRunWaitsForItsPiecesToReachTheDisk) {
+  const auto request = RequestFor(PatternBytes(2500), "1", SizeUnit::KB);
+  test_support::HeldDisk disk;
+  int whileHeld = 0;
+  host_.onWaitingForTheDisk = [&] {
+    if (!test_support::HeldDisk::Waiting()) return;
+    EXPECT_FALSE(Exists(piecePath("JoinFile.bat")));
+    if (++whileHeld == 3) disk.LetGo();
+  };
+  EXPECT_EQ(job_.Run(request), split::SplitOutcome::Completed);
+  EXPECT_EQ(whileHeld, 3) << "the host was told while the disk held the run back";
+  EXPECT_EQ(host_.yields, 5) << "the wait is no yield of the run's: the same five as ever";
+  EXPECT_TRUE(Exists(piecePath("JoinFile.bat")));
 }
 
 struct PieceCase {
