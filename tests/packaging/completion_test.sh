@@ -41,6 +41,14 @@ expect 'filesplit-cli split ' 'file.bin folder'
 expect 'filesplit-cli split file.bin 10 ' 'Bytes GB KB MB'
 expect 'filesplit-cli split file.bin 10 m' 'MB'
 expect 'filesplit-cli split --pieces 4 file.bin ' ''
+# A SIZE that carries its unit takes no UNIT after it; hexadecimal digits run on into a "B".
+expect 'filesplit-cli split file.bin 25M ' ''
+expect 'filesplit-cli split file.bin 1.5GiB ' ''
+expect 'filesplit-cli split --into folder file.bin 700k ' ''
+expect 'filesplit-cli split file.bin &H10M ' ''
+expect 'filesplit-cli split file.bin &H1B ' 'Bytes GB KB MB'
+expect 'filesplit-cli split file.bin 2e3 ' 'Bytes GB KB MB'
+expect 'filesplit-cli split file.bin 1.5 ' 'Bytes GB KB MB'
 expect 'filesplit-cli join ' 'folder'
 [ "$failures" -eq 0 ] && echo "bash completion: ok"
 exit "$failures"
