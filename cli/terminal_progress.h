@@ -6,8 +6,8 @@
 
 namespace cli {
 
-// A one-line progress (bytes done, total, rate) redrawn in place on a terminal, and nothing at
-// all when the stream is not a terminal.
+// A one-line progress (bytes done, total, rate, time left) redrawn in place on a terminal, and
+// nothing at all when the stream is not a terminal.
 class TerminalProgress {
  public:
   explicit TerminalProgress(std::FILE* stream);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <regex>
+
 #include "tests/cli/cli_fixture.h"
 
 namespace {
@@ -102,7 +104,10 @@ TEST_F(CliTest, OnATerminalTheProgressLineIsShownAndClearedAgain) {
   WriteFile(at("a"), PatternBytes(3 << 20));
   const auto result = Cli({"split", "a", "1", "MB"}, {.errorOnTerminal = true});
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_NE(result.err.find("\r1.0 MiB of 3.0 MiB  "), std::string::npos) << result.err;
+  EXPECT_TRUE(std::regex_search(
+      result.err,
+      std::regex("\r1\\.0 MiB of 3\\.0 MiB  [0-9.]+ [KMGT]?i?B/s  [0-9:]+( s)? left\033\\[K")))
+      << result.err;
   EXPECT_TRUE(result.err.ends_with("\r\033[K")) << result.err;
   EXPECT_EQ(result.out.find('\033'), std::string::npos) << "standard output stays plain";
 
