@@ -16,6 +16,7 @@
 #include "controls/button/styled_button.h"
 #include "platform/error.h"
 #include "platform/form_texts.h"
+#include "platform/open_file_dialog.h"
 #include "platform/services.h"
 
 namespace app {
@@ -67,10 +68,7 @@ void frmSplit::cBrowse_Click() {
       .fileMustExist = true};
   try {
     if (const std::optional<QString> chosen = platform::TheServices().openFile(this, request)) {
-      // Taken as the dialog gives it: a Linux file name may start or end with a space, and
-      // "twin.txt " is another file than "twin.txt".
-      txtFileName().setText(*chosen);
-      sourceTitle_ = QFileInfo(*chosen).fileName();
+      ChooseFile(*chosen);
     } else {
       txtFileName().clear();
       sourceTitle_.clear();
@@ -83,6 +81,14 @@ void frmSplit::cBrowse_Click() {
                                        QString::fromStdString(error.source()),
                                        platform::MessageIcon::kError);
   }
+}
+
+void frmSplit::ChooseFile(const QString& path) {
+  // Taken as it is given: a Linux file name may start or end with a space, and "twin.txt " is
+  // another file than "twin.txt".
+  txtFileName().setText(path);
+  sourceTitle_ = QFileInfo(path).fileName();
+  platform::RememberChosenFile(path);
 }
 
 // A number typed with no unit chosen counts in KB; a unit the user chose stays.

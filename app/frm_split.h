@@ -43,6 +43,10 @@ class frmSplit : public QWidget {
   // The progress window while it is open, or null.
   frmProgress* ProgressWindow() const;
 
+  // Chooses the file at `path` (a full path) as the open dialog would: the file box holds the
+  // path as it stands, the title its name, and the dialog opens next in its folder.
+  void ChooseFile(const QString& path);
+
   // Tells the user why a split was refused, and puts the focus where the fix is made.
   void ShowRefusal(split::Refusal reason);
 

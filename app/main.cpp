@@ -1,11 +1,14 @@
 // Varnek Filesplit: the windowed program.
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "app/display_check.h"
 #include "app/frm_split.h"
+#include "app/start_arguments.h"
 #include "app/window_translation.h"
 #include "platform/ending_signals.h"
 #include "platform/font_substitutes.h"
@@ -32,9 +35,33 @@ class Application : public QApplication {
   }
 };
 
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// The file named on the command line, as the open dialog gives a choice: its full path. Nothing
+// when it names no file, which the program then says.
+std::optional<QString> StartingFile(const std::optional<QString>& named) {
+  if (!named) return std::nullopt;
+  const QFileInfo file(*named);
+  if (!file.isFile()) {
+    Print(stderr, QStringLiteral("filesplit: %1: there is no such file\n").arg(*named));
+    return std::nullopt;
+  }
+  return file.absoluteFilePath();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The help and the version need no display. Qt's own options are not known yet here; they are
+  // taken off before the arguments are read again below.
+  QStringList raw;
+  for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+  if (const app::StartArguments asked = app::ReadStartArguments(raw); asked.help || asked.version) {
+    Print(stdout, asked.help ? app::StartUsage() : app::StartVersion());
+    return 0;
+  }
   // Without a display Qt would abort with advice to reinstall; say what is missing instead, and
   // where the same job can be done.
   if (!app::HasDisplayToOpen()) {
@@ -48,12 +75,18 @@ int main(int argc, char** argv) {
   platform::InstallEndingSignalHandlers();
   try {
     Application application(argc, argv);
+    const app::StartArguments start = app::ReadStartArguments(application.arguments().mid(1));
+    if (!start.refusal.isEmpty()) {
+      Print(stderr, QStringLiteral("filesplit: %1\n").arg(start.refusal) + app::StartUsage());
+      return 2;
+    }
     platform::InstallFontSubstitutes();
     app::UseTheUsersLanguage();
     // The windows decide together when the program ends.
     application.setQuitOnLastWindowClosed(false);
     app::frmSplit window;
     window.Show();
+    if (const auto file = StartingFile(start.file)) window.ChooseFile(*file);
     return application.exec();
   } catch (const std::bad_alloc&) {
     std::fputs(kOutOfMemoryLine, stderr);

@@ -26,8 +26,12 @@ std::optional<QString> ShowOpenFileDialog(QWidget* owner, const OpenFileRequest&
   if (!LastChosenFolder().isEmpty()) dialog.setDirectory(LastChosenFolder());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = dialog.selectedFiles().constFirst();
-  LastChosenFolder() = QFileInfo(chosen).absolutePath();
+  RememberChosenFile(chosen);
   return QDir::toNativeSeparators(chosen);
+}
+
+void RememberChosenFile(const QString& path) {
+  LastChosenFolder() = QFileInfo(path).absolutePath();
 }
 
 }  // namespace platform

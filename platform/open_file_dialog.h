@@ -14,4 +14,7 @@ namespace platform {
 // that lists every file.
 std::optional<QString> ShowOpenFileDialog(QWidget* owner, const OpenFileRequest& request);
 
+// A file chosen otherwise (named on the command line): the dialog opens next in its folder.
+void RememberChosenFile(const QString& path);
+
 }  // namespace platform

@@ -18,9 +18,9 @@ TEST_F(MainWindowTest, OpensWithItsCaptionSizeAndTheFocusOnTheSizeBox) {
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(window.windowIcon().isNull());
   // The design's two pictures, and their block enlargements for denser screens.
-  EXPECT_EQ(window.windowIcon().availableSizes(),
-            (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(96, 96), QSize(16, 16),
-                          QSize(48, 48)}));
+  EXPECT_EQ(
+      window.windowIcon().availableSizes(),
+      (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(96, 96), QSize(16, 16), QSize(48, 48)}));
   EXPECT_EQ(QApplication::focusWidget(), &window.txtSize());
 
   EXPECT_EQ(window.txtFileName().text(), QString());
@@ -175,6 +175,23 @@ TEST_F(MainWindowTest, TheSplitCutsTheFileChosenEvenWhenItsNameEndsInASpace) {
               std::string::npos);
     window.txtSize().clear();
   }
+}
+
+// A file named on the command line (as a file manager starts the program) is chosen as the
+// dialog would choose it, and the split cuts it.
+TEST_F(MainWindowTest, AFileChosenWithoutTheDialogSplitsLikeOneChosenInIt) {
+  const std::string path = SourceFile(2500, " named .bin");
+  window.ChooseFile(QString::fromStdString(path));
+  EXPECT_EQ(window.txtFileName().text(), QString::fromStdString(path));
+  EXPECT_EQ(window.SourceTitle(), " named .bin");
+  EXPECT_TRUE(services.fileRequests.empty()) << "no dialog was shown";
+  QTest::keyClicks(&window.txtSize(), "1");
+  Click(window.cSplit());
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(test_support::ReadFile(Folder(1).toStdString() + "/SplitFile.003").size(), 452u);
+  EXPECT_NE(test_support::ReadFile(Folder(1).toStdString() + "/JoinFile.bat")
+                .find("  \" named .bin\"\r\n"),
+            std::string::npos);
 }
 
 TEST_F(MainWindowTest, AFailingDialogShowsTheErrorAndKeepsTheChoice) {

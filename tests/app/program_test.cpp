@@ -81,7 +81,8 @@ TEST(Program, ToldToEndItEndsAsExitDoesWithTheSignalsStatus) {
 }
 
 QProcess* StartWith(QObject* owner, const QString& runtime,
-                    const std::vector<std::pair<QString, std::optional<QString>>>& variables) {
+                    const std::vector<std::pair<QString, std::optional<QString>>>& variables,
+                    const QStringList& arguments = {}) {
   auto* process = new QProcess(owner);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("XDG_RUNTIME_DIR", runtime);
@@ -92,8 +93,43 @@ QProcess* StartWith(QObject* owner, const QString& runtime,
       environment.remove(name);
   }
   process->setProcessEnvironment(environment);
-  process->start(kProgram, {});
+  process->start(kProgram, arguments);
   return process;
+}
+
+// Its help and version need no display; an argument it cannot take is said before any window.
+TEST(Program, HelpAndVersionPrintAndEndWithoutADisplay) {
+  struct Case {
+    QStringList arguments;
+    int status;
+    QByteArray out;  // the start of standard output
+    QByteArray err;  // the start of standard error
+    std::optional<QString> platform;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, 0, "Usage: filesplit [FILE]\n", ""},
+      {{"-h", "a.zip"}, 0, "Usage: filesplit [FILE]\n", ""},
+      {{"--version"}, 0, "Varnek Filesplit 1.0.0\n", ""},
+      {{"--frobnicate"}, 2, "", "filesplit: unknown option --frobnicate\nUsage:", "offscreen"},
+      {{"a", "b"}, 2, "", "filesplit: one file at a time, not a and b\nUsage:", "offscreen"},
+  };
+  test_support::TempFolder runtime;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    QObject owner;
+    QProcess* program = StartWith(&owner, QString::fromStdString(runtime.path()),
+                                  {{"DISPLAY", std::nullopt},
+                                   {"WAYLAND_DISPLAY", std::nullopt},
+                                   {"QT_QPA_PLATFORM", c.platform}},
+                                  c.arguments);
+    ASSERT_TRUE(program->waitForFinished(20000)) << "it opened its windows";
+    EXPECT_EQ(program->exitCode(), c.status);
+    const QByteArray out = program->readAllStandardOutput();
+    const QByteArray err = program->readAllStandardError();
+    // Nothing where nothing is expected, and the expected text where it is.
+    EXPECT_TRUE(c.out.isEmpty() ? out.isEmpty() : out.startsWith(c.out)) << out.toStdString();
+    EXPECT_TRUE(c.err.isEmpty() ? err.isEmpty() : err.startsWith(c.err)) << err.toStdString();
+  }
 }
 
 TEST(Program, WithoutADisplayItSaysSoOnOneLineAndEndsWithStatusOne) {

@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 entry=$share/applications/$id.desktop
 desktop-file-validate "$entry"
-for key in 'Name=Varnek Filesplit' 'Name[zh_CN]=Varnek文件分割器' 'Exec=filesplit' "Icon=$id" \
+for key in 'Name=Varnek Filesplit' 'Name[zh_CN]=Varnek文件分割器' 'Exec=filesplit %f' "Icon=$id" \
   'Terminal=false' 'Categories=Utility;'; do
   grep -qxF "$key" "$entry" || fail "$entry lacks '$key'"
 done
