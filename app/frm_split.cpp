@@ -2,13 +2,17 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
 
 #include "app/button_events.h"
 #include "app/control_kinds.h"
 #include "app/destination_parent.h"
+#include "app/dropped_file.h"
 #include "app/frm_about.h"
 #include "app/frm_progress.h"
 #include "app/program_life.h"
@@ -26,6 +30,11 @@ frmSplit::frmSplit() : progressLog_(std::make_unique<ProgressLog>(*this)), job_(
       platform::BuildForm(*this, platform::LoadFormDesign(QStringLiteral(":/forms/frmSplit.json")),
                           ProgramControlKinds());
   ConnectHandlers();
+  // The text boxes would take a dropped file's link as text to insert ("25" became "2fi5"):
+  // they leave drops to the window, which chooses the file.
+  setAcceptDrops(true);
+  txtFileName().setAcceptDrops(false);
+  txtSize().setAcceptDrops(false);
 }
 
 frmSplit::~frmSplit() = default;
@@ -125,6 +134,25 @@ void frmSplit::cAbout_Click() {
 void frmSplit::closeEvent(QCloseEvent* event) {
   event->accept();
   EndWhenNoWindowIsOpen();
+}
+
+void frmSplit::dragEnterEvent(QDragEnterEvent* event) {
+  if (CarriesLinks(*event->mimeData())) event->acceptProposedAction();
+}
+
+void frmSplit::dragMoveEvent(QDragMoveEvent* event) {
+  if (CarriesLinks(*event->mimeData())) event->acceptProposedAction();
+}
+
+void frmSplit::dropEvent(QDropEvent* event) {
+  const DroppedFile dropped = ReadDroppedFile(*event->mimeData());
+  event->acceptProposedAction();
+  if (dropped.path) {
+    ChooseFile(*dropped.path);
+    return;
+  }
+  platform::TheServices().messageBox(this, dropped.refusal, QStringLiteral("File is inaccessible"),
+                                     platform::MessageIcon::kError);
 }
 
 void frmSplit::cExit_Click() {

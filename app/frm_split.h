@@ -52,6 +52,10 @@ class frmSplit : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A file dropped anywhere on the window is chosen as the open dialog would choose it.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   controls::StyledButton& Button(const QString& name) const;

@@ -1,8 +1,12 @@
 // The main window as a person meets it: its controls at start, the size box and its unit, and the
 // browse button.
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/files.h"
 #include "tests/app/window_fixture.h"
@@ -192,6 +196,62 @@ TEST_F(MainWindowTest, AFileChosenWithoutTheDialogSplitsLikeOneChosenInIt) {
   EXPECT_NE(test_support::ReadFile(Folder(1).toStdString() + "/JoinFile.bat")
                 .find("  \" named .bin\"\r\n"),
             std::string::npos);
+}
+
+// Sends a drag of `data` over the window and drops it; answers whether the window took the drag.
+bool DropOn(QWidget& window, QMimeData& data) {
+  const QPointF at(20, 20);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+  return true;
+}
+
+TEST_F(MainWindowTest, ADroppedFileIsChosenAndAnythingElseIsRefusedWithAMessage) {
+  const std::string path = SourceFile(10, "dropped file.bin");
+  EXPECT_FALSE(window.txtSize().acceptDrops()) << "the size box leaves drops to the window";
+  EXPECT_FALSE(window.txtFileName().acceptDrops());
+
+  QMimeData text;
+  text.setText("25");
+  EXPECT_FALSE(DropOn(window, text)) << "plain text is no file";
+
+  struct Case {
+    QList<QUrl> links;
+    QString message;  // empty: the file is chosen
+  };
+  const QUrl file = QUrl::fromLocalFile(QString::fromStdString(path));
+  const std::vector<Case> cases = {
+      {{file}, ""},
+      {{file, file}, "One file at a time can be split; 2 were dropped"},
+      {{QUrl("https://example.org/a.zip")},
+       "Only a file on this computer can be split, not https://example.org/a.zip"},
+      {{QUrl::fromLocalFile(QString::fromStdString(sources.path()))},
+       "The file could not be found"},
+      {{QUrl::fromLocalFile(QString::fromStdString(sources / "gone.bin"))},
+       "The file could not be found"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    window.txtFileName().clear();
+    services.messages.clear();
+    QMimeData links;
+    links.setUrls(c.links);
+    EXPECT_TRUE(DropOn(window, links));
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(services.messages.empty());
+      EXPECT_EQ(window.txtFileName().text(), QString::fromStdString(path));
+      EXPECT_EQ(window.SourceTitle(), "dropped file.bin");
+    } else {
+      ASSERT_EQ(services.messages.size(), 1u);
+      EXPECT_EQ(services.messages[0].text, c.message);
+      EXPECT_EQ(services.messages[0].title, "File is inaccessible");
+      EXPECT_EQ(window.txtFileName().text(), QString()) << "nothing is chosen";
+    }
+  }
+  EXPECT_TRUE(services.fileRequests.empty()) << "no dialog was shown";
 }
 
 TEST_F(MainWindowTest, AFailingDialogShowsTheErrorAndKeepsTheChoice) {
