@@ -100,6 +100,13 @@ void frmSplit::ChooseFile(const QString& path) {
   platform::RememberChosenFile(path);
 }
 
+void frmSplit::AskedAgain(const std::optional<QString>& file) {
+  if (file && QFileInfo(*file).isFile()) ChooseFile(*file);
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
 // A number typed with no unit chosen counts in KB; a unit the user chose stays.
 void frmSplit::txtSize_Change() {
   if (cboSize().currentIndex() == -1) cboSize().setCurrentIndex(1);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "platform/form_builder.h"
 #include "split/split_job.h"
@@ -46,6 +47,10 @@ class frmSplit : public QWidget {
   // Chooses the file at `path` (a full path) as the open dialog would: the file box holds the
   // path as it stands, the title its name, and the dialog opens next in its folder.
   void ChooseFile(const QString& path);
+
+  // The program was started again, with `file` when one was named: the window chooses it, if it
+  // is a file, and comes to the front.
+  void AskedAgain(const std::optional<QString>& file);
 
   // Tells the user why a split was refused, and puts the focus where the fix is made.
   void ShowRefusal(split::Refusal reason);

@@ -12,6 +12,7 @@
 #include "app/window_translation.h"
 #include "platform/ending_signals.h"
 #include "platform/font_substitutes.h"
+#include "platform/instance_channel.h"
 #include "platform/services.h"
 
 namespace {
@@ -68,8 +69,14 @@ int main(int argc, char** argv) {
     std::fputs(app::kNoDisplayLine, stderr);
     return 1;
   }
-  // A second copy ends here, silently, before it has a window or even a display.
-  if (!platform::ClaimSingleInstance()) return 0;
+  // A second copy ends here, silently, before it has a window or even a display. It hands the
+  // file it was started with to the copy that runs, which chooses it and comes to the front.
+  const QString socket = platform::InstanceSocketPath(platform::ThisProgramPath());
+  if (!platform::ClaimSingleInstance()) {
+    const app::StartArguments second = app::ReadStartArguments(raw);
+    platform::TellRunningInstance(socket, second.file ? StartingFile(second.file) : std::nullopt);
+    return 0;
+  }
   // Told to end (a log-out, kill, Ctrl+C in the terminal), it ends as Exit does: the piece being
   // written goes with it.
   platform::InstallEndingSignalHandlers();
@@ -87,6 +94,9 @@ int main(int argc, char** argv) {
     app::frmSplit window;
     window.Show();
     if (const auto file = StartingFile(start.file)) window.ChooseFile(*file);
+    platform::InstanceChannel channel(socket);
+    QObject::connect(&channel, &platform::InstanceChannel::Asked, &window,
+                     [&window](const std::optional<QString>& file) { window.AskedAgain(file); });
     return application.exec();
   } catch (const std::bad_alloc&) {
     std::fputs(kOutOfMemoryLine, stderr);

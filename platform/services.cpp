@@ -70,12 +70,14 @@ Services& TheServices() {
   return services;
 }
 
+QString ThisProgramPath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }
+
 bool ClaimSingleInstance() {
   // Held until the process ends; a copy that died without letting go leaves a lock that names a
   // process no longer running, which the next start takes over.
-  // The executable as the kernel knows it, links resolved: asked before the program has an
-  // application object, so a second copy ends without so much as opening the display.
-  static QLockFile lock(InstanceLockPath(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))));
+  // Asked before the program has an application object, so a second copy ends without so much
+  // as opening the display.
+  static QLockFile lock(InstanceLockPath(ThisProgramPath()));
   return lock.isLocked() || lock.tryLock(0);
 }
 

@@ -49,5 +49,7 @@ Services RealServices();
 bool ClaimSingleInstance();
 // The lock file by which copies of the program at that path see each other.
 QString InstanceLockPath(const QString& programPath);
+// This program's executable as the kernel knows it, links resolved; needs no application object.
+QString ThisProgramPath();
 
 }  // namespace platform

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Drags files onto the real program from another program, over the X drag-and-drop protocol, as
-# from a file manager: one file dropped on the size box is chosen (and the size box keeps what was
-# typed in it), and the split cuts that very file; two files at once are refused with a message,
-# and so is a text, which the window does not even take.
-#   drop_test.sh PROGRAM DRAG_SOURCE
+# Hands files to the real program as a file manager does. Drags them onto it from another program,
+# over the X drag-and-drop protocol: one file dropped on the size box is chosen (and the size box
+# keeps what was typed in it), and the split cuts that very file; two files at once are refused
+# with a message, and a text is not even taken. Then starts the program again with a file, as a
+# double-click does: the second copy ends at once, silently, and the running one chooses the file.
+#   handed_files_test.sh PROGRAM DRAG_SOURCE
 set -euo pipefail
 program=$1
 drag_source=$2
@@ -73,4 +74,29 @@ sizes=$(stat -c %s "$folder"/SplitFile.* | xargs)
 cat "$folder"/SplitFile.001 "$folder"/SplitFile.002 "$folder"/SplitFile.003 |
   cmp - "$dropped" || fail "the pieces are not the dropped file"
 grep -q '"dropped file.bin"' "$folder/JoinFile.bat" || fail "JoinFile.bat names another title"
-echo "drops: ok"
+
+echo "* close the log, which lies over the main window"
+other_window() {
+  xdotool search --onlyvisible --classname '^filesplit$' 2>/dev/null | grep -vx "$main" | head -n 1
+}
+log=$(other_window) || fail "no log window"
+[ -n "$log" ] || fail "no log window"
+click "$log" 228 288
+for _ in $(seq 50); do [ -z "$(other_window)" ] && break; sleep 0.1; done
+[ -z "$(other_window)" ] || fail "the log stayed open"
+
+echo "* a second start with a file hands it to the running copy and ends at once"
+other="$work/files/other.bin"
+head -c 5000 /dev/urandom >"$other"
+(cd "$work/files" && timeout 20 "$work/program/filesplit" other.bin) >"$work/second.log" 2>&1 ||
+  fail "the second start ended with status $?: $(cat "$work/second.log")"
+[ ! -s "$work/second.log" ] || fail "the second start said: $(cat "$work/second.log")"
+folder="$work/program/SplitFile2"
+for _ in $(seq 50); do
+  click "$main" 264 156
+  for _ in $(seq 10); do [ -f "$folder/JoinFile.bat" ] && break 2; sleep 0.1; done
+done
+[ -f "$folder/JoinFile.bat" ] || fail "the split of the handed file made no JoinFile.bat"
+cat "$folder"/SplitFile.* | cmp - "$other" || fail "the pieces are not the handed file"
+grep -q '"other.bin"' "$folder/JoinFile.bat" || fail "JoinFile.bat names another title"
+echo "handed files: ok"
