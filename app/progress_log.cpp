@@ -4,7 +4,9 @@
 
 #include "app/frm_progress.h"
 #include "app/frm_split.h"
+#include "controls/panel/framed_panel.h"
 #include "platform/list_box.h"
+#include "split/time_left.h"
 
 namespace app {
 
@@ -19,6 +21,31 @@ void ProgressLog::RunStarting() {
   window_->show();
   window_->raise();
   window_->activateWindow();
+  runCaption_ = window_->LinuxFrame().Caption();
+  started_ = Clock::now();
+  shown_ = {};
+}
+
+// Twice a second is as often as a person reads it, and costs a long run of small pieces nothing.
+constexpr auto kProgressInterval = std::chrono::milliseconds(500);
+
+void ProgressLog::ReportProgress(std::uint64_t done, std::uint64_t total) {
+  const Clock::time_point now = Clock::now();
+  if (now - shown_ < kProgressInterval && done < total) return;
+  shown_ = now;
+  const double elapsed = std::chrono::duration<double>(now - started_).count();
+  if (window_ != nullptr) {
+    window_->LinuxFrame().SetCaption(
+        runCaption_ + QLatin1Char(' ') +
+        QString::fromStdString(split::ShareAndTimeLeft(done, total, elapsed)));
+  }
+  launcher_.Show(total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total));
+}
+
+void ProgressLog::EndProgress() {
+  if (window_ != nullptr && !runCaption_.isNull()) window_->LinuxFrame().SetCaption(runCaption_);
+  runCaption_ = QString();
+  launcher_.Hide();
 }
 
 void ProgressLog::AppendStatus(const std::string& line) {
@@ -32,12 +59,14 @@ void ProgressLog::Yield() { QCoreApplication::processEvents(QEventLoop::AllEvent
 void ProgressLog::WaitingForTheDisk() { Yield(); }
 
 void ProgressLog::Completed() {
+  EndProgress();
   if (window_ == nullptr) return;
   window_->lstProgress().ShowAddedEntries();
   window_->ShowCompleted();
 }
 
 void ProgressLog::Aborted(const platform::Error&) {
+  EndProgress();
   if (window_ != nullptr) window_->lstProgress().ShowAddedEntries();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
+#include <chrono>
 
+#include "app/launcher_entry.h"
 #include "split/split_host.h"
 
 namespace app {
@@ -11,7 +14,8 @@ class frmProgress;
 
 // The split job's view of the windows: a refusal is the main window's message box, a run lives in
 // the progress window (its status log, and its captions once it completes), and a yield runs the
-// event loop, as the wait for the disk does.
+// event loop, as the wait for the disk does. While a run goes on, the panel's caption and the
+// program's launcher show the share of it done and the time left.
 //
 // A progress window closed while a run goes on (possible once a run has completed and its button
 // reads "&OK") is gone for good: the run carries on to its end on disk, and its remaining lines
@@ -28,12 +32,22 @@ class ProgressLog : public split::SplitHost {
   void AppendStatus(const std::string& line) override;
   void Yield() override;
   void WaitingForTheDisk() override;
+  void ReportProgress(std::uint64_t done, std::uint64_t total) override;
   void Completed() override;
   void Aborted(const platform::Error& cause) override;
 
  private:
+  using Clock = std::chrono::steady_clock;
+  // The run is over: the panel's caption and the launcher lose the share done.
+  void EndProgress();
+
   frmSplit& main_;
   QPointer<frmProgress> window_;
+  // The panel's caption when the run started, which the share done follows while it runs.
+  QString runCaption_;
+  Clock::time_point started_{};
+  Clock::time_point shown_{};
+  LauncherEntry launcher_;
 };
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "split/time_left.h"
+
 namespace cli {
 
 namespace {
@@ -23,21 +25,6 @@ std::string HumanSize(double bytes) {
   return text;
 }
 
-// "7 s", "3:05" or "1:02:05": as much as a person reads at a glance.
-std::string Duration(double seconds) {
-  const auto whole = static_cast<long long>(seconds + 0.5);
-  char text[32];
-  if (whole < 60) {
-    std::snprintf(text, sizeof text, "%lld s", whole);
-  } else if (whole < 3600) {
-    std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
-  } else {
-    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
-                  whole % 60);
-  }
-  return text;
-}
-
 }  // namespace
 
 TerminalProgress::TerminalProgress(std::FILE* stream)
@@ -50,9 +37,8 @@ void TerminalProgress::Update(std::uint64_t done, std::uint64_t total) {
   const double seconds = std::chrono::duration<double>(now - start_).count();
   const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
   // The time left at the rate so far, once there is a rate to go by.
-  const std::string left = rate > 0 && done <= total
-                               ? "  " + Duration(static_cast<double>(total - done) / rate) + " left"
-                               : "";
+  const auto secondsLeft = split::SecondsLeft(done, total, seconds);
+  const std::string left = secondsLeft ? "  " + split::DurationText(*secondsLeft) + " left" : "";
   std::fprintf(stream_, "\r%s of %s  %s/s%s\033[K", HumanSize(static_cast<double>(done)).c_str(),
                HumanSize(static_cast<double>(total)).c_str(), HumanSize(rate).c_str(),
                left.c_str());

@@ -1,9 +1,13 @@
 // A split from the main window as a person runs it: the progress window, its log and its closing
 // rule.
+#include <unistd.h>
+
 #include <QCloseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "tests/app/window_fixture.h"
 
@@ -84,6 +88,46 @@ TEST_F(ProgressWindowTest, TheScreenShowsTheFirstLinesWhileTheRunGoesOn) {
   probe.start(0);
   Click(window.cSplit());
   EXPECT_GT(textPixels, 2000) << "the list shows blank on the screen";
+}
+
+// A long piece adds no line to the log for a while: the panel's caption tells the share done and
+// the time left meanwhile, and has its own words back when the run ends, however it ends.
+TEST_F(ProgressWindowTest, ThePanelsCaptionTellsTheShareDoneWhileTheRunGoesOn) {
+  const QString design = QStringLiteral("Splitting file in progress; Please wait . . .");
+  const QRegularExpression running(QRegularExpression::escape(design) +
+                                   QStringLiteral(" (\\d+) %(, [0-9:]+( s)? left)?"));
+  std::vector<int> shares;
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    const frmProgress* progress = window.ProgressWindow();
+    if (progress == nullptr) return;
+    const QRegularExpressionMatch shown = running.match(progress->LinuxFrame().Caption());
+    if (shown.hasMatch() && (shares.empty() || shares.back() != shown.captured(1).toInt())) {
+      shares.push_back(shown.captured(1).toInt());
+    }
+  });
+  probe.start(0);
+  // Two pieces of 12 MB, each copied in three blocks with the window live in between.
+  Prepare(SourceFile(24 << 20), "12", 2);
+  Click(window.cSplit());
+  ASSERT_FALSE(shares.empty()) << "the caption never told the share done";
+  EXPECT_LT(shares.front(), 100) << "it told the share before the run was done";
+  EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+  EXPECT_EQ(Progress().LinuxFrame().Caption(), "Log _ status") << "its own words once done";
+
+  // An aborted run leaves the caption as it was when the run started.
+  const std::string source = SourceFile(24 << 20, "vanishing.bin");
+  Prepare(source, "12", 2);
+  bool removed = false;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (!removed && Exists(Folder(2).toStdString() + "/SplitFile.001")) {
+      removed = ::unlink(source.c_str()) == 0;
+    }
+  });
+  Click(window.cSplit());
+  ASSERT_TRUE(removed);
+  EXPECT_EQ(Progress().lstProgress().Entry(Progress().lstProgress().count() - 1), "Split Aborted");
+  EXPECT_EQ(Progress().LinuxFrame().Caption(), "Log _ status");
 }
 
 TEST_F(ProgressWindowTest, ALogLongerThanTheListStaysAtItsTop) {
