@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "platform/font_substitutes.h"
+
 namespace app {
 
 namespace {
@@ -22,11 +24,13 @@ WindowLanguage UseTheUsersLanguage() {
   QPointer<QTranslator>& installed = InstalledTranslation();
   delete installed.data();  // a translator removes itself from the application as it goes
   const WindowLanguage language = ChooseWindowLanguage(LocaleVariables::FromEnvironment());
+  platform::UseLatinFaceForSong(language == WindowLanguage::kEnglish);
   if (language == WindowLanguage::kDesign) return language;
   auto* translation = new QTranslator(QCoreApplication::instance());
   if (!translation->load(QString::fromLatin1(kEnglishTranslation))) {
     // Only a broken build lacks it; the design's texts are still whole.
     delete translation;
+    platform::UseLatinFaceForSong(false);
     return WindowLanguage::kDesign;
   }
   QCoreApplication::installTranslator(translation);

@@ -8,19 +8,34 @@
 
 namespace platform {
 
-void InstallFontSubstitutes() {
+namespace {
+
+const QStringList& Sans() {
+  static const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+  return sans;
+}
+
+}  // namespace
+
+void UseLatinFaceForSong(bool latin) {
   // The Song face of fonts-arphic-uming, in its simplified Chinese form.
-  const QStringList song{QStringLiteral("AR PL UMing CN")};
-  QFont::insertSubstitutions(QStringLiteral("宋体"), song);
-  QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
+  QStringList song{QStringLiteral("AR PL UMing CN")};
+  if (latin) song = Sans() + song;
+  for (const QString& name : {QStringLiteral("宋体"), QStringLiteral("SimSun")}) {
+    QFont::removeSubstitutions(name);
+    QFont::insertSubstitutions(name, song);
+  }
+}
+
+void InstallFontSubstitutes() {
+  UseLatinFaceForSong(false);
 
   // Liberation Serif keeps the widths of Times New Roman. The bitmap MS Sans Serif and Tahoma
   // have no metric twin on Debian; Liberation Sans is the nearest sans serif of a similar size.
   QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                              {QStringLiteral("Liberation Serif")});
-  const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
   for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma"}) {
-    QFont::insertSubstitutions(QString::fromLatin1(name), sans);
+    QFont::insertSubstitutions(QString::fromLatin1(name), Sans());
   }
 }
 

@@ -214,8 +214,24 @@ TEST_F(EnglishWindowsTest, EachCaptionIsCentredInItsButtonOnOneLine) {
     EXPECT_LE(fields.layout.CaptionHeight, lineHeight) << "one line";
     EXPECT_GE(fields.layout.CaptionRect.left, 1);
     EXPECT_LE(fields.layout.CaptionRect.right, button->width() - 2);
-    EXPECT_LE(std::abs(fields.layout.CaptionRect.left - (button->width() - fields.layout.CaptionRect.right)), 1)
+    EXPECT_LE(std::abs(fields.layout.CaptionRect.left -
+                       (button->width() - fields.layout.CaptionRect.right)),
+              1)
         << "centred";
+  }
+}
+
+// The Song face the buttons name gives every Latin letter one width ("Open fi le"): the English
+// captions take a face whose letters have their own widths, as the labels beside them do.
+TEST_F(EnglishWindowsTest, TheButtonsLatinLettersHaveTheirOwnWidths) {
+  for (controls::StyledButton* button :
+       {&window.cBrowse(), &window.cSplit(), &window.cAbout(), &window.cExit()}) {
+    SCOPED_TRACE(button->Caption().toStdString());
+    const QFont font = button->HostFont()->ToQFont();
+    EXPECT_EQ(font.family(), "宋体") << "the design's face, as saved";
+    const QFontMetrics metrics(font);
+    EXPECT_LT(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'O'));
+    EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
   }
 }
 
