@@ -6,6 +6,7 @@
 
 #include "app/display_check.h"
 #include "app/frm_split.h"
+#include "app/product.h"
 #include "app/window_translation.h"
 #include "platform/ending_signals.h"
 #include "platform/font_substitutes.h"
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
   platform::InstallEndingSignalHandlers();
   try {
     Application application(argc, argv);
+    // The Wayland app id; X11's WM_CLASS is the program's name, which the entry's StartupWMClass
+    // gives.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(app::product::kDesktopId));
     platform::InstallFontSubstitutes();
     app::UseTheUsersLanguage();
     // The windows decide together when the program ends.
