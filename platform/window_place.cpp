@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -92,39 +91,6 @@ class RealPlaceWatch : public QObject {
   QTimer check_;
 };
 
-// Follows the pointer while the button is held: the window keeps its offset from it.
-class PointerDrag : public QObject {
- public:
-  static constexpr const char* kName = "pointerDrag";
-
-  PointerDrag(QWidget& window, QPoint pressedAt)
-      : QObject(&window), window_(window), start_(window.pos()), pointerStart_(pressedAt) {
-    setObjectName(kName);
-    qApp->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!watched->isWidgetType()) return false;
-    if (event->type() == QEvent::MouseMove) {
-      const auto* move = static_cast<QMouseEvent*>(event);
-      if (move->buttons() & Qt::LeftButton) {
-        window_.move(start_ + (move->globalPosition().toPoint() - pointerStart_));
-      } else {
-        deleteLater();
-      }
-    } else if (event->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  QWidget& window_;
-  QPoint start_;
-  QPoint pointerStart_;
-};
-
 }  // namespace
 
 bool ProgramPlacesWindows() {
@@ -135,14 +101,6 @@ void BringToFront(QWidget& window) {
   if (!ProgramPlacesWindows()) return;
   window.raise();
   window.activateWindow();
-}
-
-void MoveWithPointer(QWidget& window, QPoint pressedAt) {
-  QWindow* handle = window.windowHandle();
-  if (handle != nullptr && handle->startSystemMove()) return;
-  if (ProgramPlacesWindows() && window.findChild<QObject*>(QLatin1String(PointerDrag::kName),
-                                                           Qt::FindDirectChildrenOnly) == nullptr)
-    new PointerDrag(window, pressedAt);
 }
 
 void KeepRealPlace(QWidget& window) {

@@ -1,6 +1,5 @@
 #pragma once
 
-class QPoint;
 class QWidget;
 
 namespace platform {
@@ -12,13 +11,6 @@ bool ProgramPlacesWindows();
 // Raises the window and gives it the keyboard where a program may ask for that; under Wayland
 // the compositor decides, and the asking would only fail.
 void BringToFront(QWidget& window);
-
-// Moves the window with the pointer while the left button that has just gone down stays down, as
-// a press on a title bar does: the window system moves it (a window manager under X11, the
-// compositor under Wayland). Without one that moves windows (X11 with no window manager, the
-// headless test platform) the window follows the pointer's moves itself, from the point of the
-// screen where the button went down. Call from the press.
-void MoveWithPointer(QWidget& window, QPoint pressedAt);
 
 // Keeps the program's idea of where the window stands the real one. An X window manager that
 // moves a window should say so, but some (weston's, under Xwayland) never do, and then popups
