@@ -22,6 +22,7 @@
 #include "platform/form_texts.h"
 #include "platform/open_file_dialog.h"
 #include "platform/services.h"
+#include "platform/window_place.h"
 
 namespace app {
 
@@ -103,8 +104,9 @@ void frmSplit::ChooseFile(const QString& path) {
 void frmSplit::AskedAgain(const std::optional<QString>& file) {
   if (file && QFileInfo(*file).isFile()) ChooseFile(*file);
   if (isMinimized()) showNormal();
-  raise();
-  activateWindow();
+  // Where the platform lets a program bring a window up (not on Wayland, which asks for a token
+  // the second start does not hand over).
+  platform::BringToFront(*this);
 }
 
 // A number typed with no unit chosen counts in KB; a unit the user chose stays.

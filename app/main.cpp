@@ -8,6 +8,7 @@
 
 #include "app/display_check.h"
 #include "app/frm_split.h"
+#include "app/product.h"
 #include "app/start_arguments.h"
 #include "app/window_translation.h"
 #include "platform/ending_signals.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
       Print(stderr, QStringLiteral("filesplit: %1\n").arg(start.refusal) + app::StartUsage());
       return 2;
     }
+    // The Wayland app id; X11's WM_CLASS is the program's name, which the entry's StartupWMClass
+    // gives.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(app::product::kDesktopId));
     platform::InstallFontSubstitutes();
     app::UseTheUsersLanguage();
     // The windows decide together when the program ends.

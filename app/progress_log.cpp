@@ -6,6 +6,7 @@
 #include "app/frm_split.h"
 #include "controls/panel/framed_panel.h"
 #include "platform/list_box.h"
+#include "platform/window_place.h"
 #include "split/time_left.h"
 
 namespace app {
@@ -19,8 +20,7 @@ void ProgressLog::RunStarting() {
     platform::CentreWindow(*window_, &main_);
   }
   window_->show();
-  window_->raise();
-  window_->activateWindow();
+  platform::BringToFront(*window_);
   runCaption_ = window_->LinuxFrame().Caption();
   started_ = Clock::now();
   shown_ = {};

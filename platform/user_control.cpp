@@ -12,6 +12,7 @@
 
 #include "platform/error.h"
 #include "platform/input_codes.h"
+#include "platform/pointer_place.h"
 #include "platform/qt_colour.h"
 #include "platform/surface_scale.h"
 #include "platform/units.h"
@@ -52,6 +53,7 @@ bool IsPointerNumber(std::int16_t number) {
 UserControl::UserControl(QWidget* parent) : QWidget(parent), font_(Font::FromQFont(font())) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);  // moves without a button held reach the control too
+  WatchThePointer();
   setAttribute(Qt::WA_OpaquePaintEvent);
   ResizeSurface();
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { OnFocusChanged(); });
@@ -235,7 +237,15 @@ double UserControl::ScaleX(double value, ScaleUnit from, ScaleUnit to) {
   return Scale(value, from, to);
 }
 
-bool UserControl::IsWindowUnderPointer() const { return WindowFromPoint(QCursor::pos()) == this; }
+bool UserControl::IsWindowUnderPointer() const {
+  const QWidget* top = window();
+  const std::optional<QPoint> place = PointerInWindow(top->windowHandle());
+  if (!place) return false;
+  if (top == this) return ContainsPoint(*place);
+  // What of the window lies at the place: a shape, a window over the control, or another
+  // control, as while a press holds the pointer to this one and it is dragged away.
+  return top->childAt(*place) == this;
+}
 
 void UserControl::SetCapture() {
   grabMouse();

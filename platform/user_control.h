@@ -171,7 +171,8 @@ class UserControl : public QWidget {
   }
 
   // Whether the window under the pointer is this one: a window shape and a window lying over
-  // the control both count.
+  // the control both count. Answered from what the window system tells of the pointer over the
+  // control's window (platform/pointer_place.h), never from a global position.
   bool IsWindowUnderPointer() const;
   // Sends every mouse event to this window until the next release.
   void SetCapture();

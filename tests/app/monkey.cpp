@@ -281,9 +281,13 @@ void Monkey::PlanMove() {
                     Describe(QApplication::widgetAt(point)));
     }
     hands_.MoveTo(point);
-    // Now and then the hover that the pointer just left must end at once.
+    // Now and then the hover that the pointer just left must end at once. While a button is
+    // held, the window that took the press has the pointer until the release, as the window
+    // system tells it, even where another window now lies over it.
+    const bool held = hands_.Held() != Qt::NoButton;
     for (const QPointer<controls::StyledButton>& button : hovered) {
-      if (checkLeaving && button != nullptr && platform::WindowFromPoint(point) != button) {
+      if (checkLeaving && !held && button != nullptr &&
+          platform::WindowFromPoint(point) != button) {
         plan_.push_front({[this, button] { return CheckHoverEnds(button); }, true});
       }
     }

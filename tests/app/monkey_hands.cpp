@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+
+#include "platform/pointer_place.h"
 
 namespace app::testing {
 
@@ -46,7 +50,33 @@ QString Describe(const QWidget* widget) {
 
 QPoint MonkeyHands::Pointer() const { return QCursor::pos(); }
 
-void MonkeyHands::MoveTo(QPoint global) { QCursor::setPos(global); }
+void MonkeyHands::MoveTo(QPoint global) {
+  QWindow* before = QGuiApplication::topLevelAt(Pointer());
+  QCursor::setPos(global);
+  // The offscreen platform's pointer is no window system's: it goes to the first window made
+  // rather than to the one on top, finds a window only once it is exposed, and never tells one
+  // found late that the pointer left. It is put right here as a window system has it: the window
+  // left hears so, and the one on top under the pointer hears of its coming and of the move.
+  // While a button is held, the moves go to the window that took the press.
+  QWindow* over = QGuiApplication::topLevelAt(global);
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (window != over && !(grabbing_ && window == grab_) &&
+        (window == before || platform::PointerInWindow(window))) {
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(window, &leave);
+    }
+  }
+  QWindow* target = grabbing_ ? grab_.data() : over;
+  if (target == nullptr) return;
+  const QPointF local = target->mapFromGlobal(QPointF(global));
+  if (platform::PointerInWindow(target) == local.toPoint()) return;
+  if (!grabbing_) {
+    QEnterEvent enter(local, local, QPointF(global));
+    QCoreApplication::sendEvent(target, &enter);
+  }
+  qt_handleMouseEvent(target, local, QPointF(global), held_, Qt::NoButton, QEvent::MouseMove,
+                      QGuiApplication::keyboardModifiers(), NextTimestamp(false));
+}
 
 QString MonkeyHands::Press(Qt::MouseButton button, bool quick) {
   // One button at a time: Qt routes the release of a press made while another button was held

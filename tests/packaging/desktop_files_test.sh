@@ -10,8 +10,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 entry=$share/applications/$id.desktop
 desktop-file-validate "$entry"
+# The windows' WM_CLASS is the program's name (tests/app/window_manager_test.sh reads it).
 for key in 'Name=Varnek Filesplit' 'Name[zh_CN]=Varnek文件分割器' 'Exec=filesplit %f' "Icon=$id" \
-  'Terminal=false' 'Categories=Utility;'; do
+  'StartupWMClass=filesplit' 'Terminal=false' 'Categories=Utility;'; do
   grep -qxF "$key" "$entry" || fail "$entry lacks '$key'"
 done
 ! grep -q '^MimeType=' "$entry" || fail "$entry claims file types, but the program opens none"

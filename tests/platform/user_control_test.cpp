@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "platform/error.h"
@@ -87,6 +89,23 @@ class UserControlTest : public ::testing::Test {
   }
 
   QPoint InWindow(QPoint local) const { return control_->mapTo(window_.get(), local); }
+
+  // The pointer as the window system tells it to the window, in the window's coordinates, with
+  // a global position that fits nothing, as Wayland's does.
+  void SendToWindow(QEvent::Type type, QPoint inWindow = {}, Qt::MouseButtons held = Qt::NoButton) {
+    const QPointF nowhere(-5000, -5000);
+    QWindow* handle = window_->windowHandle();
+    if (type == QEvent::Enter) {
+      QEnterEvent event(inWindow, inWindow, nowhere);
+      QApplication::sendEvent(handle, &event);
+    } else if (type == QEvent::Leave) {
+      QEvent event(QEvent::Leave);
+      QApplication::sendEvent(handle, &event);
+    } else {
+      QMouseEvent event(type, inWindow, inWindow, nowhere, Qt::NoButton, held, Qt::NoModifier);
+      QApplication::sendEvent(handle, &event);
+    }
+  }
 
   std::unique_ptr<QWidget> window_;
   RecordingControl* control_ = nullptr;
@@ -190,6 +209,7 @@ TEST_F(UserControlTest, DeletingTheFocusedControlTellsItNothingAfterItsEnd) {
 TEST_F(UserControlTest, TheWindowUnderThePointerCountsShapesAndCoveringWindows) {
   Show();
   QCursor::setPos(control_->mapToGlobal(QPoint(5, 5)));
+  QApplication::processEvents();
   EXPECT_TRUE(control_->IsWindowUnderPointer());
   control_->setMask(QRegion(10, 10, 10, 10));
   EXPECT_FALSE(control_->IsWindowUnderPointer()) << "outside the shape";
@@ -198,6 +218,36 @@ TEST_F(UserControlTest, TheWindowUnderThePointerCountsShapesAndCoveringWindows) 
   cover.setGeometry(control_->geometry());
   cover.show();
   EXPECT_FALSE(control_->IsWindowUnderPointer()) << "under another window";
+}
+
+// What the window system says of the pointer over the window, wherever the global pointer
+// position seems to be: Wayland gives none, and under Xwayland it may not fit the program's idea
+// of where its windows are.
+TEST_F(UserControlTest, TheWindowUnderThePointerIsWhatTheWindowIsTold) {
+  Show();
+  QCursor::setPos(window_->mapToGlobal(QPoint(150, 80)));  // over the bare window
+  QApplication::processEvents();
+  const struct {
+    const char* step;
+    QEvent::Type type;
+    QPoint place;  // in the control's coordinates
+    Qt::MouseButtons held;
+    bool under;
+  } route[] = {
+      {"entered", QEvent::Enter, {5, 5}, Qt::NoButton, true},
+      {"moved within", QEvent::MouseMove, {50, 20}, Qt::NoButton, true},
+      {"moved to the bare window", QEvent::MouseMove, {5, 50}, Qt::NoButton, false},
+      {"moved back", QEvent::MouseMove, {6, 6}, Qt::NoButton, true},
+      {"held onto the neighbour", QEvent::MouseMove, {95, 10}, Qt::LeftButton, false},
+      {"held back", QEvent::MouseMove, {7, 7}, Qt::LeftButton, true},
+      {"left the window", QEvent::Leave, {}, Qt::NoButton, false},
+      {"entered again", QEvent::Enter, {8, 8}, Qt::NoButton, true},
+  };
+  for (const auto& step : route) {
+    SendToWindow(step.type, InWindow(step.place), step.held);
+    EXPECT_EQ(control_->IsWindowUnderPointer(), step.under) << step.step;
+  }
+  EXPECT_FALSE(other_->IsWindowUnderPointer());
 }
 
 TEST_F(UserControlTest, PointerNumbersMapToCursorsAndUnknownOnesAreRefused) {
