@@ -5,6 +5,7 @@
 #include "app/frm_progress.h"
 #include "app/frm_split.h"
 #include "platform/list_box.h"
+#include "platform/window_place.h"
 
 namespace app {
 
@@ -17,8 +18,7 @@ void ProgressLog::RunStarting() {
     platform::CentreWindow(*window_, &main_);
   }
   window_->show();
-  window_->raise();
-  window_->activateWindow();
+  platform::BringToFront(*window_);
 }
 
 void ProgressLog::AppendStatus(const std::string& line) {

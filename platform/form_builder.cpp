@@ -17,10 +17,12 @@
 #include "platform/classic_frame.h"
 #include "platform/form_texts.h"
 #include "platform/list_box.h"
+#include "platform/no_maximize.h"
 #include "platform/picture_label.h"
 #include "platform/qt_colour.h"
 #include "platform/task_bar.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 namespace platform {
 
@@ -217,6 +219,9 @@ void ApplyFormSettings(QWidget& window, const FormDesign& design, QWidget* owner
   if (!FlagOf(settings, "showInTaskbar", true) && !window.windowFlags().testFlag(Qt::Tool)) {
     KeepOffTaskBar(window);
   }
+  KeepRealPlace(window);
+  // Every window is of one size; only a design with a maximize button may be made larger.
+  if (!FlagOf(settings, "maxButton", false)) KeepFromMaximizing(window);
 }
 
 }  // namespace
@@ -320,6 +325,8 @@ class CentreWhenFramed : public QObject {
 }  // namespace
 
 void CentreWindow(QWidget& window, const QWidget* owner) {
+  // Where the compositor places the windows, it puts a window over the one it belongs to.
+  if (!ProgramPlacesWindows()) return;
   PlaceAtCentre(window, owner);
   if (window.findChild<QObject*>(QLatin1String(CentreWhenFramed::kName),
                                  Qt::FindDirectChildrenOnly) == nullptr) {

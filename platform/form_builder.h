@@ -74,7 +74,9 @@ class FormControls {
 FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlFactories& factories,
                        QWidget* owner = nullptr);
 
-// Places a window at the centre of its owner, or of the screen when it has none.
+// Places a window at the centre of its owner, or of the screen when it has none, where the
+// platform lets a program place its windows (platform/window_place.h); elsewhere the window
+// stands where the compositor puts it.
 void CentreWindow(QWidget& window, const QWidget* owner);
 
 }  // namespace platform

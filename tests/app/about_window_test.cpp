@@ -139,6 +139,9 @@ TEST_F(AboutWindowTest, IsAFixedGreyDialogOwnedByItsWindow) {
   EXPECT_EQ(about->size(), QSize(426, 193));
   EXPECT_EQ(about->minimumSize(), about->maximumSize());
   EXPECT_EQ(about->parentWidget(), &owner_);
+  ASSERT_NE(about->windowHandle(), nullptr);
+  EXPECT_EQ(about->windowHandle()->transientParent(), owner_.windowHandle())
+      << "the window system hears whose window it is";
   EXPECT_EQ(about->windowType(), Qt::Dialog);
   EXPECT_FALSE(about->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(about->windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "tests/app/window_fixture.h"
 
@@ -104,6 +105,9 @@ TEST_F(ProgressWindowTest, TheProgressWindowIsABorderlessToolWindowCentredOnTheM
   EXPECT_TRUE(progress.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(progress.windowType(), Qt::Tool) << "kept off the task bar";
   EXPECT_EQ(progress.parentWidget(), &window);
+  ASSERT_NE(progress.windowHandle(), nullptr);
+  EXPECT_EQ(progress.windowHandle()->transientParent(), window.windowHandle())
+      << "the window system hears whose window it is";
   EXPECT_EQ(progress.frameGeometry().center(), window.frameGeometry().center());
   EXPECT_EQ(progress.LinuxFrame().geometry(), QRect(0, 0, 457, 321));
   EXPECT_EQ(progress.lstProgress().geometry(), QRect(8, 24, 441, 238));

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/fixed_palette.h"
 #include "tests/support/caught_error.h"
@@ -172,6 +173,42 @@ namespace {
 
 // A design that the builder cannot make stops with "Invalid file format", saying where and why,
 // so a window never opens with a control missing or misplaced.
+// Qt's frame on Wayland offers maximize on every window, and a compositor that finds a maximized
+// window at its own size ends the program; a design with no maximize button never stays so.
+TEST(FormBuilderMaximize, OnlyADesignWithAMaximizeButtonStaysMaximized) {
+  const struct {
+    const char* settings;
+    bool maximizable;
+  } cases[] = {
+      {R"("clientWidth": 1500, "clientHeight": 900)", false},
+      {R"("clientWidth": 1500, "clientHeight": 900, "borderStyle": "fixedDialog")", false},
+      {R"("clientWidth": 1500, "clientHeight": 900, "maxButton": true)", true},
+  };
+  for (const auto& c : cases) {
+    const QByteArray design = QByteArray(R"({"form": {"name": "frmSized", "settings": {)") +
+                              c.settings + R"(}}, "controls": []})";
+    QWidget window;
+    platform::BuildForm(window, platform::ParseFormDesign(design, QStringLiteral("frmSized.json")),
+                        {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const Qt::WindowState larger : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+      QWindow& handle = *window.windowHandle();
+      handle.setWindowStates(larger);
+      if (c.maximizable) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(handle.windowStates(), larger) << c.settings;
+        handle.setWindowStates(Qt::WindowNoState);
+      } else {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return handle.windowStates() == Qt::WindowNoState; }))
+            << c.settings;
+        EXPECT_EQ(window.size(), QSize(100, 60)) << c.settings;
+        EXPECT_EQ(handle.maximumSize(), QSize(100, 60)) << c.settings;
+      }
+    }
+  }
+}
+
 TEST(FormBuilderRefuses, ADesignItCannotMakeNamingTheControl) {
   struct Case {
     const char* control;
