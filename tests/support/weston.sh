@@ -9,6 +9,9 @@
 # `program_env` runs a command in the environment the program should have. Exits with $skip_code,
 # saying why, where weston or what the mode needs is missing or cannot start.
 needs="(scripts/install-dependencies.sh installs it)"
+# A test stopped by its time limit still stops weston, Xwayland and the program it started.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 # The X server the seat and the screen belong to; the program never talks to it.
 outer_display=$DISPLAY
@@ -82,16 +85,17 @@ EOF
   weston_mode=$mode
 }
 
-# Runs a command as the program runs: on weston's socket through Qt's Wayland plugin with the
-# protocol traced to its standard error, or as an X client of Xwayland; in the design's texts,
-# whatever the session's language.
+# Becomes a command run as the program runs: on weston's socket through Qt's Wayland plugin with
+# the protocol traced to its standard error, or as an X client of Xwayland; in the design's texts,
+# whatever the session's language. Run in the background (`program_env ... &`), $! is the
+# command's own process.
 program_env() {
   local session=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES)
   if [ "$weston_mode" = wayland ]; then
-    env "${session[@]}" -u DISPLAY LANG=C.UTF-8 WAYLAND_DISPLAY="$weston_socket" \
+    exec env "${session[@]}" -u DISPLAY LANG=C.UTF-8 WAYLAND_DISPLAY="$weston_socket" \
       QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$@"
   else
-    env "${session[@]}" -u WAYLAND_DISPLAY LANG=C.UTF-8 DISPLAY="$x_display" QT_QPA_PLATFORM=xcb "$@"
+    exec env "${session[@]}" -u WAYLAND_DISPLAY LANG=C.UTF-8 DISPLAY="$x_display" QT_QPA_PLATFORM=xcb "$@"
   fi
 }
 # xdotool and the X utilities on the program's own X server (Xwayland).
