@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Uses the real program under a real Wayland compositor (weston, inside Xvfb for a real pointer
 # and keyboard) through Qt's Wayland plugin, as a person does: the main window shows with the
-# desktop entry's app id; a button's hover look comes and goes; the unit list opens under its box;
-# a split runs end to end, with the progress window named the main window's and moved by its
-# drawn title bar; About opens, the main window's, and closes; a click where Qt's frame would
-# draw a maximize button ends nothing; and Exit ends the program. Wayland tells a client nothing
-# of where its windows are, so their places are read from the screen, and what the program asks
-# of the compositor from its protocol trace (WAYLAND_DEBUG). On a failure the screen, weston's
-# log and the program's output with its trace land in OUT_FOLDER.
+# desktop entry's app id; a button's hover look comes and goes; the unit list opens at its box; a
+# split runs end to end, with the progress window named the main window's and moved by its drawn
+# title bar; About opens, the main window's, and closes; a click where Qt's frame would draw a
+# maximize button ends nothing; nothing the program asks is refused; and Exit ends it. Wayland
+# tells a client nothing of where its windows are, so their places are read from the screen, and
+# what the program asks of the compositor from its protocol trace (WAYLAND_DEBUG). On a failure
+# the screen, weston's log and the program's output with its trace land in OUT_FOLDER.
 #   wayland_test.sh PROGRAM DESKTOP_ENTRY OUT_FOLDER
 set -euo pipefail
 program=$1
@@ -121,7 +121,7 @@ dialog_closed || fail "the file dialog stayed open"
 # A person goes on once the main window is active again.
 within 100 has_keyboard "$main" || fail "the main window never had the keyboard back"
 
-step "type the size, and pick Bytes from the unit list, which opens under its box"
+step "type the size, and pick Bytes from the unit list, which opens at its box"
 click_main_control "${size_box[@]}"
 type_text 1000
 # The main window's popups: those whose parent is its xdg_surface.
@@ -188,6 +188,12 @@ hover_look_comes_and_goes "About, after the click on the frame" "${about_button[
 alive || fail "the program ended on a click on its frame"
 grep 'Protocol error' "$trace" && fail "the compositor ended the connection"
 within 50 framed || fail "the main window is gone after the click on its frame"
+
+step "the program asked the compositor for nothing it refuses"
+# Qt's Wayland plugin says so on standard error for what Wayland does not let a client do, such as
+# placing or activating its own windows.
+refused=$(grep -v '^\[ *[0-9.]*\] ' "$trace" | grep -i 'wayland' || true)
+[ -z "$refused" ] || fail "Qt's Wayland plugin refused requests: $refused"
 
 step "Exit ends the program"
 click_main_control "${exit_button[@]}"
