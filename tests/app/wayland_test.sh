@@ -57,16 +57,24 @@ parent_of() {  # parent_of ID: the toplevel it names as its parent
   since_made "$1" | grep -F -- "-> xdg_toplevel@$1.set_parent(" | tail -n 1 |
     sed -n 's/.*set_parent(xdg_toplevel@\([0-9]*\)).*/\1/p'
 }
-# Whether toplevel ID has the keyboard: the last keyboard focus event names its surface.
-has_keyboard() {
-  local xdg_surface surface focus
+# The wl_surface of toplevel ID.
+surface_of() {
+  local xdg_surface
   xdg_surface=$(grep -F "get_toplevel(new id xdg_toplevel@$1)" "$trace" | tail -n 1 |
     sed -n 's/.*xdg_surface@\([0-9]*\)\.get_toplevel.*/\1/p')
-  surface=$(grep -F "get_xdg_surface(new id xdg_surface@$xdg_surface, " "$trace" | tail -n 1 |
-    sed -n 's/.*, wl_surface@\([0-9]*\)).*/\1/p')
+  grep -F "get_xdg_surface(new id xdg_surface@$xdg_surface, " "$trace" | tail -n 1 |
+    sed -n 's/.*, wl_surface@\([0-9]*\)).*/\1/p'
+}
+# Whether toplevel ID has the keyboard: the last keyboard focus event names its surface.
+has_keyboard() {
+  local surface focus
+  surface=$(surface_of "$1")
   focus=$(since_made "$1" | grep -E '^\[ *[0-9.]+\] wl_keyboard@[0-9]+\.(enter|leave)\(' | tail -n 1)
   [[ "$focus" == *".enter("*"wl_surface@$surface,"* ]]
 }
+# Clicks that reached the program: left button releases.
+releases() { grep -cE '^\[ *[0-9.]+\] wl_pointer@[0-9]+\.button\(.*, 272, 0\)' "$trace" || true; }
+clicked() { [ "$(releases)" -gt "$released" ]; }
 belongs_to_main() {  # belongs_to_main WHAT ID
   local parent
   parent=$(parent_of "$2")
@@ -167,21 +175,56 @@ press Return
 within 100 closed "$progress" || fail "the log stayed open after &OK"
 alive || fail "the program ended on &OK"
 
-step "open About, the main window's, and close it"
+step "open About, the main window's"
 click_main_control "${about_button[@]}"
 about=$(shown 'About Varnek Filesplit') || fail "no About window"
 belongs_to_main "About" "$about"
+# Where About is: the pointer, put on a pixel of About's outside the main window's frame, enters
+# About's surface at a point of it that the trace gives.
+read -r width height < <(seat getdisplaygeometry)
+about_pixel() {
+  local pixels
+  shot "$work/about.png"
+  pixels=$(convert "$work/about.png" -fill black \
+    -draw "rectangle $frame_x,$frame_y $((frame_x + frame_width - 1)),$((frame_y + frame_height - 1))" \
+    -draw "rectangle $((width - 32)),$((height - 32)) $width,$height" -transparent black \
+    sparse-color:- 2>/dev/null) || return 1
+  # "X,Y,COLOUR X,Y,COLOUR ...": the first pixel's X and Y.
+  [[ "$pixels" =~ ^([0-9]+),([0-9]+), ]] && echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+}
+read -r pixel_x pixel_y < <(point_away && within 50 about_pixel) || fail "About shows nowhere beside the main window"
+about_surface=$(surface_of "$about")
+entered=$(wc -l <"$trace")
+point_at "$pixel_x" "$pixel_y"
+entered_about() {
+  tail -n +"$entered" "$trace" | grep -E "^\[ *[0-9.]+\] wl_pointer@[0-9]+\.enter\([0-9]+, wl_surface@$about_surface, " |
+    tail -n 1 | sed -n 's/.*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*).*/\1 \2/p' | grep .
+}
+read -r local_x local_y < <(within 50 entered_about) || fail "the pointer at $pixel_x,$pixel_y never entered About"
+about_xdg=$(grep -F "get_toplevel(new id xdg_toplevel@$about)" "$trace" | tail -n 1 |
+  sed -n 's/.*xdg_surface@\([0-9]*\)\.get_toplevel.*/\1/p')
+about_width=$(sent "xdg_surface@$about_xdg.set_window_geometry(" | tail -n 1 |
+  sed -n 's/.*set_window_geometry([0-9-]*, [0-9-]*, \([0-9]*\), [0-9]*).*/\1/p')
+about_x=$((pixel_x - local_x)) about_y=$((pixel_y - local_y))
+echo "  About's frame at $about_x,$about_y, $about_width wide"
+
+step "a click where Qt's frame would draw About's maximize button ends nothing, and About closes"
+released=$(releases)
+click_at $((about_x + about_width - 40)) $((about_y + 15))
+within 50 clicked || fail "the click on About's frame never reached the program"
+# Alt+O reaches About after whatever the compositor answered to the click: About closing shows
+# the program lived through the answer.
 within 100 has_keyboard "$about" || fail "About never had the keyboard"
 press alt+o
 within 100 closed "$about" || fail "About stayed open after Alt+O, its &OK's access key"
+alive || fail "the program ended on a click on About's frame"
+grep 'Protocol error' "$trace" && fail "the compositor ended the connection"
 alive || fail "the program ended with About"
 
 step "a click where Qt's frame would draw a maximize button ends nothing"
 # Qt draws its buttons from the right: close, maximize, minimize, 24 pixels apart.
-releases() { grep -cE '^\[ *[0-9.]+\] wl_pointer@[0-9]+\.button\(.*, 272, 0\)' "$trace" || true; }
 released=$(releases)
 click_at $((frame_x + frame_width - 40)) $((frame_y + 15))
-clicked() { [ "$(releases)" -gt "$released" ]; }
 within 50 clicked || fail "the click on the frame never reached the program"
 # By the time a button's hover look has come and gone the compositor has long answered.
 hover_look_comes_and_goes "About, after the click on the frame" "${about_button[@]}"
