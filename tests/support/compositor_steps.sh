@@ -79,9 +79,14 @@ box_of() {  # box_of COLOUR|not-black
 # goes when the pointer leaves. It shows in the button's top edge, where the pointer never is.
 hover_look_comes_and_goes() {  # hover_look_comes_and_goes WHAT X Y W H
   local what=$1 x=$((main_x + $2)) y=$((main_y + $3)) w=$4 rest x0 y0
+  # Its look at rest: once the pointer is away, the same in two looks a moment apart.
   point_away
-  within 30 true
-  rest=$(strip "$x" "$y" "$w" 4)
+  settled() {
+    rest=$(strip "$x" "$y" "$w" 4)
+    sleep 0.3
+    [ "$(strip "$x" "$y" "$w" 4)" = "$rest" ]
+  }
+  within 30 settled || fail "$what: the button's look never settles"
   read -r x0 y0 < <(centre_of "$x" "$y" "$w" "$5")
   point_at "$x0" $((y0 + 8))
   looks_other() { [ "$(strip "$x" "$y" "$w" 4)" != "$rest" ]; }
@@ -104,7 +109,7 @@ at_its_box() {  # at_its_box LEFT TOP HEIGHT
 # release there move the window with the pointer: its title bar shows as far off as the pointer
 # went ($dx, $dy), and the window's box ($progress_box) leaves buttons to hover beside it.
 drag_title_bar() {
-  local bar_x bar_y bar_width bar_height was_x was_y from_x from_y width height i to_x to_y
+  local bar_x bar_y bar_width bar_height was_x was_y from_x from_y width height i
   title_bar() {
     read -r bar_x bar_y bar_width bar_height < <(point_away && box_of "$title_bar_colour") &&
       [ "${bar_width:-0}" -gt 100 ]
@@ -114,14 +119,13 @@ drag_title_bar() {
   # Left of the caption, well clear of the close box on the right.
   from_x=$((bar_x + 30)) from_y=$((bar_y + bar_height / 2))
   read -r width height < <(seat getdisplaygeometry)
-  # Away from the buttons' middle, as far as the pointer can go on the screen.
-  to_x=$((from_x + 160)) to_y=$((from_y + 120))
-  [ $((bar_x + bar_width / 2)) -ge $((main_x + 324)) ] || to_x=$((from_x - 160))
-  [ $((bar_y + 160)) -ge $((main_y + 128)) ] || to_y=$((from_y - 120))
-  # Near an edge, the other way: a drag of a few pixels shows nothing.
-  [ "$to_x" -ge 0 ] && [ "$to_x" -lt "$width" ] || to_x=$((2 * from_x - to_x))
-  [ "$to_y" -ge 0 ] && [ "$to_y" -lt "$height" ] || to_y=$((2 * from_y - to_y))
-  dx=$((to_x - from_x)) dy=$((to_y - from_y))
+  # Away from the buttons' middle, the whole window kept on the screen; where that leaves too
+  # short a way, the other way.
+  dx=160 dy=120
+  [ $((bar_x + bar_width / 2)) -ge $((main_x + 324)) ] || dx=-160
+  [ $((bar_y + 160)) -ge $((main_y + 128)) ] || dy=-120
+  dx=$(on_screen "$bar_x" "$bar_width" "$width" "$dx")
+  dy=$(on_screen "$bar_y" 321 "$height" "$dy")
   seat mousemove "$from_x" "$from_y" sleep 0.3 mousedown 1 sleep 0.3
   for i in 1 2 3 4 5; do seat mousemove $((from_x + dx * i / 5)) $((from_y + dy * i / 5)) sleep 0.1; done
   seat mouseup 1
@@ -131,6 +135,21 @@ drag_title_bar() {
   echo "  the title bar went from $was_x,$was_y by $dx,$dy"
   # The title bar runs the window's width, one pixel below its top; the window is 456 x 321.
   progress_box=($((bar_x - 8)) $((bar_y - 4)) $((bar_width + 16)) 329)
+}
+
+# A step of STEP or less that keeps POSITION .. POSITION + SIZE within 0 .. LIMIT; where that is
+# under 40 pixels, as long a one the other way.
+on_screen() {  # on_screen POSITION SIZE LIMIT STEP
+  local position=$1 size=$2 limit=$3 step=$4 fitted
+  fitted() {
+    local s=$1
+    ((position + s < 0)) && s=$((-position))
+    ((position + size + s > limit)) && s=$((limit - position - size))
+    echo "$s"
+  }
+  step=$(fitted "$step")
+  [ "${step#-}" -ge 40 ] || step=$(fitted $(($4 < 0 ? 160 : -160)))
+  echo "$step"
 }
 
 # A button of the main window that the progress window leaves uncovered: the name of its array.
@@ -161,7 +180,7 @@ pieces_match() {  # pieces_match FOLDER SOURCE COUNT PIECE_SIZE
     name=$(printf 'SplitFile.%03d' "$i")
     names+=("$name")
     cmp -s "$folder/$name" <(tail -c +$(((i - 1) * size + 1)) "$source" | head -c "$size") ||
-      fail "$folder/$name is not bytes $(((i - 1) * size)) on of the source"
+      fail "$folder/$name is not the source's $size bytes from byte $(((i - 1) * size))"
   done
   [ "$(ls "$folder" | tr '\n' ' ')" = "JoinFile.bat ${names[*]} " ] || fail "$folder holds: $(ls "$folder")"
   local joined
