@@ -1,7 +1,10 @@
-// The panel's pieces, its three properties and the close box.
+// The panel's pieces, its three properties, the close box and the title bar's drag.
 #include "controls/panel/framed_panel.h"
 
+#include <initializer_list>
+
 #include "controls/panel/panel_accessible.h"
+#include "platform/window_drag.h"
 
 namespace controls {
 
@@ -41,6 +44,10 @@ Linux::Linux(QWidget* parent) : platform::UserControl(parent) {
   Image8 = AddImage(this, QStringLiteral("Image8"), 0, 0, 180, 300, false);
   Image9 = AddImage(this, QStringLiteral("Image9"), 4440, 0, 315, 300, false);
   connect(Image9, &Piece::Clicked, this, [this] { Image9_Click(); });
+  // The title bar is the fill, the caption and the grip tile; the close box is not.
+  for (Piece* title : std::initializer_list<Piece*>{Image1, lblMe, Image8}) {
+    connect(title, &Piece::Pressed, this, [this](QPoint at) { TitleBar_Press(at); });
+  }
   resize(312, 168);  // the design size, until the window sizes the panel
   ExposeToAssistiveTools(*this);
 }
@@ -86,5 +93,10 @@ void Linux::UserControl_AmbientChanged(const QString& name) {
 }
 
 void Linux::Image9_Click() { window()->close(); }
+
+// The window that holds the panel has no frame of its own: its drawn title bar moves it.
+void Linux::TitleBar_Press(QPoint screenPoint) {
+  platform::MoveWithPointer(*window(), screenPoint);
+}
 
 }  // namespace controls

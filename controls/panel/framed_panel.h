@@ -13,7 +13,7 @@ namespace controls {
 // The program's framed panel: a window frame drawn inside a window from ten pictures and a
 // caption, with a blue title bar, a close box and grey bevelled borders, kept in place on every
 // resize. Controls placed on the panel stand in front of the frame. Clicking the close box closes
-// the window that holds the panel.
+// the window that holds the panel; a press and drag on the rest of the title bar moves it.
 //
 // The panel paints nothing itself: its pieces are child windows, stacked so that one earlier in
 // the list below covers a later one. The panel's background colour shows wherever no piece covers
@@ -52,6 +52,7 @@ class Linux : public platform::UserControl {
 
  private:
   void Image9_Click();
+  void TitleBar_Press(QPoint screenPoint);
 
   // Front to back.
   ImagePiece* Image9;

@@ -79,8 +79,10 @@ void Piece::Place() {
 
 void Piece::mousePressEvent(QMouseEvent* event) {
   // The piece takes the press, so a click on it is the piece's and not the panel's.
-  if (event->button() == Qt::LeftButton) pressed_ = true;
   event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  pressed_ = true;
+  emit Pressed(event->globalPosition().toPoint());
 }
 
 void Piece::mouseReleaseEvent(QMouseEvent* event) {

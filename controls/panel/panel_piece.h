@@ -29,6 +29,8 @@ class Piece : public QWidget {
   void SetTwips(float left, float top, float width, float height);
 
  signals:
+  // The left button went down on the piece, at this point of the screen.
+  void Pressed(QPoint screenPoint);
   // A left-button press and release both on the piece.
   void Clicked();
 

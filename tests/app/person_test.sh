@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Uses the real program in a real X server the way a person does, with the mouse and the keyboard
 # only: chooses a file through the file dialog, types a size, picks the unit from the list, splits,
-# checks the folder beside the program, closes the log, opens About and its disclaimer, and then
-# cancels a long split, which ends the program. A screenshot of every step lands in OUT_FOLDER.
+# checks the folder beside the program, drags the log by its title bar and closes it, opens About
+# and its disclaimer, and then cancels a long split, which ends the program. A screenshot of every
+# step lands in OUT_FOLDER.
 #   person_test.sh PROGRAM SCREEN_GRAB OUT_FOLDER
 set -euo pipefail
 program=$1
@@ -167,6 +168,20 @@ pieces_match "$folder" "$small" 2 1000
 cmp -s "$folder/SplitFile.003" <(tail -c +2001 "$small") || fail "SplitFile.003 is not the rest"
 cmp -s "$folder/JoinFile.bat" <(printf 'Copy/b SplitFile.001 + SplitFile.002 + SplitFile.003  "holiday photos 2026.zip"\r\nExit\r\n') ||
   fail "JoinFile.bat holds: $(od -c "$folder/JoinFile.bat")"
+
+step "drag the log by its title bar: with no window manager the program moves it itself"
+eval "$(xdotool getwindowgeometry --shell "$progress")"
+before="$X $Y"
+xdotool mousemove "$((X + 60))" "$((Y + 8))" sleep 0.2 mousedown 1
+for step in 1 2 3 4; do
+  xdotool sleep 0.1 mousemove "$((X + 60 + 15 * step))" "$((Y + 8 + 10 * step))"
+done
+xdotool sleep 0.2 mouseup 1
+moved_to() { eval "$(xdotool getwindowgeometry --shell "$progress")"; [ "$X $Y" = "$1" ]; }
+read -r x y <<<"$before"
+within 30 moved_to "$((x + 60)) $((y + 40))" ||
+  fail "the log stands at $X, $Y after a drag by 60, 40 from $before"
+shot log-dragged
 
 step "press &OK: the log closes, the program goes on"
 click "$progress" 228 288

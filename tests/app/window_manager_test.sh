@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program in a real X server under a real window manager (openbox) and checks
 # what a person sees of its frames: the main window's outer frame centred on the screen, About's
-# centred on the main window's, and About kept off the task bar.
+# centred on the main window's, About kept off the task bar and named the main window's; what a
+# dock reads (WM_CLASS, the desktop entry's StartupWMClass); that the manager offers no maximize;
+# and that a drag on the progress window's drawn title bar moves it through the manager.
 #   window_manager_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -19,7 +21,12 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-"$program" >"$work/program.log" 2>&1 &
+# The program makes its SplitFile<N> folders beside itself, so it runs from a copy of its own.
+mkdir "$work/program"
+cp "$program" "$work/program/filesplit"
+source_file="$work/holiday.zip"
+head -c 2500 /dev/urandom >"$source_file"
+"$work/program/filesplit" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
 
@@ -65,3 +72,79 @@ centred_on "About" "$(frame_of "$about")" "$(frame_of "$main")"
 state=$(xprop -id "$about" _NET_WM_STATE)
 echo "About: $state"
 grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" || { echo "FAIL: About shows in the task bar"; exit 1; }
+
+fail() { echo "FAIL: $*"; cat "$work/program.log"; exit 1; }
+
+# No maximize where the design has none: the manager's allowed actions say what it offers.
+no_maximize() {  # no_maximize WHAT WINDOW
+  local actions
+  actions=$(xprop -id "$2" _NET_WM_ALLOWED_ACTIONS)
+  echo "$1: $actions"
+  grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "$1 has no allowed actions"
+  ! grep -q _NET_WM_ACTION_MAXIMIZE <<<"$actions" || fail "$1 offers maximize"
+}
+no_maximize "the main window" "$main"
+no_maximize "About" "$about"
+
+# About names the window it belongs to, so that a manager keeps it over that one.
+owner=$(xprop -id "$about" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+[ -n "$owner" ] && [ "$((owner))" = "$main" ] || fail "About belongs to '$owner', not to $main"
+
+# A dock finds the launcher by the class of the windows: the desktop entry's StartupWMClass.
+entry=$(dirname "$0")/../../packaging/example.morvath.Filesplit.desktop
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+wm_class=$(xprop -id "$main" WM_CLASS)
+echo "the main window: $wm_class"
+[ "$(sed -n 's/.*", "\(.*\)"$/\1/p' <<<"$wm_class")" = "$startup_class" ] ||
+  fail "WM_CLASS is not the desktop entry's StartupWMClass '$startup_class'"
+
+click() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1; }  # click WINDOW X Y
+click "$about" 384 168  # its "&OK"
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^About Varnek' >/dev/null || break; sleep 0.1; done
+
+# A split of a small file brings the progress window: the file through the file dialog ("打开文件"
+# at 224, 80, 81 x 41), the size into its box, then "分割文件".
+click "$main" 264 100
+dialog=$(wait_for_window '^Open the File to split$')
+for _ in $(seq 3); do
+  sleep 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$source_file"
+  xdotool key Return
+  for _ in $(seq 30); do xdotool search --onlyvisible --name '^Open the File' >/dev/null || break 2; sleep 0.1; done
+done
+click "$main" 88 116
+xdotool type --delay 50 1
+click "$main" 264 156
+progress=$(wait_for_window '^ Please wait')
+for _ in $(seq 100); do [ -e "$work/program/SplitFile1/JoinFile.bat" ] && break; sleep 0.1; done
+
+# The progress window has no frame of the manager's: a press on its drawn title bar (away from
+# the close box) and a drag move it by the pointer's way; a drag on its log does not.
+place_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'; }
+drag_by() {  # drag_by WINDOW X Y DX DY: a press at X, Y of the window, a drag, a release
+  local left top step
+  read -r left top < <(place_of "$1")
+  # On the screen: the window moves under the pointer as it goes.
+  xdotool mousemove "$((left + $2))" "$((top + $3))" sleep 0.2 mousedown 1
+  for step in 1 2 3 4; do
+    sleep 0.1
+    xdotool mousemove "$((left + $2 + $4 * step / 4))" "$((top + $3 + $5 * step / 4))"
+  done
+  sleep 0.2
+  xdotool mouseup 1
+}
+read -r x0 y0 < <(place_of "$progress")
+drag_by "$progress" 60 8 80 50
+moved() { read -r x y < <(place_of "$progress"); [ "$x" -ne "$x0" ] || [ "$y" -ne "$y0" ]; }
+for _ in $(seq 50); do moved && break; sleep 0.1; done
+read -r x1 y1 < <(place_of "$progress")
+echo "the progress window, dragged by 80, 50 on its title bar: from $x0, $y0 to $x1, $y1"
+[ "$((x1 - x0 - 80))" -ge -2 ] && [ "$((x1 - x0 - 80))" -le 2 ] &&
+  [ "$((y1 - y0 - 50))" -ge -2 ] && [ "$((y1 - y0 - 50))" -le 2 ] ||
+  fail "the title bar did not move the progress window by the drag"
+drag_by "$progress" 200 100 -40 -30
+sleep 0.5
+read -r x2 y2 < <(place_of "$progress")
+[ "$x2 $y2" = "$x1 $y1" ] || fail "a drag on the log moved the window to $x2, $y2"
+echo "frames, allowed actions, owner, class and the title bar's drag: ok"

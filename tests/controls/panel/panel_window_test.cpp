@@ -2,6 +2,7 @@
 // placed on it.
 #include <QListWidget>
 #include <QPainter>
+#include <QWindow>
 
 #include "tests/controls/panel/panel_fixture.h"
 #include "tests/support/pixel_map.h"
@@ -112,6 +113,41 @@ TEST_F(PanelTest, TheCloseBoxClosesTheWindowHoldingThePanelAndNoOtherPieceDoesAn
   ClickPanelAt(closeBox);
   EXPECT_EQ(window_->closeRequests, 1);
   EXPECT_FALSE(window_->isVisible());
+}
+
+// The window that holds the panel has no frame of its own: a drag on the drawn title bar moves
+// it, and a drag anywhere else does not. Here no window system moves windows, so the window
+// follows the pointer itself.
+TEST_F(PanelTest, ADragOnTheTitleBarMovesTheWindowAndNowhereElse) {
+  AddPanel(CaptionBag(QStringLiteral("Status")));
+  ShowWindow();
+  const struct {
+    const char* piece;
+    QPoint press;
+    bool moves;
+  } drags[] = {
+      {"Image1", {30, 5}, true},    {"lblMe", {156, 5}, true},     {"Image8", {285, 10}, true},
+      {"Image9", {300, 10}, false}, {"Image10", {150, 80}, false}, {"Image3", {1, 100}, false},
+  };
+  for (const auto& drag : drags) {
+    SCOPED_TRACE(drag.piece);
+    ASSERT_EQ(panel_->childAt(drag.press), panel_->PieceNamed(QString::fromLatin1(drag.piece)));
+    const QPoint before = window_->pos();
+    QWindow* handle = window_->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, drag.press);
+    QTest::mouseMove(handle, drag.press + QPoint(40, 30));
+    const QPoint expected = drag.moves ? before + QPoint(40, 30) : before;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_->pos() == expected; }))
+        << "at " << window_->pos().x() << "," << window_->pos().y();
+    // The pointer stays where it is on the screen, which is elsewhere in the moved window.
+    QTest::mouseRelease(handle, Qt::LeftButton, {},
+                        drag.press + QPoint(40, 30) - (window_->pos() - before));
+    EXPECT_EQ(window_->pos(), expected);
+    EXPECT_TRUE(window_->isVisible());
+    // Back for the next drag, which a drag that outlived its release would move again.
+    window_->move(before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->pos() == before; }));
+  }
 }
 
 TEST_F(PanelTest, ControlsPlacedOnThePanelStandInFrontOfEveryPiece) {
