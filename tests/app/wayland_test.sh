@@ -161,16 +161,17 @@ within 300 test -e "$folder/JoinFile.bat" || fail "no JoinFile.bat in $folder"
 pieces_match "$folder" "$source_file" 3 1000
 echo "  SplitFile1 holds the three pieces and JoinFile.bat"
 
-step "drag the progress window by its title bar"
-drag_title_bar
-
+progress_place
 step "the hover look comes and goes over a button while the progress window is open"
 beside=$(uncovered_button) || fail "the progress window covers all the main window's buttons"
 declare -n button=$beside
 hover_look_comes_and_goes "${beside%_button}, beside the progress window" "${button[@]}"
 
+step "drag the progress window by its title bar"
+drag_title_bar
+
 step "press &OK: the log closes, the program goes on"
-# &OK is the progress window's default button; the window has the keyboard since its drag.
+# &OK is the default button of the progress window, which has had the keyboard since it opened.
 press Return
 within 100 closed "$progress" || fail "the log stayed open after &OK"
 alive || fail "the program ended on &OK"

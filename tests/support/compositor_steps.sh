@@ -107,7 +107,7 @@ at_its_box() {  # at_its_box LEFT TOP HEIGHT
 
 # A press on the progress window's title bar, a drag away from the main window's buttons and a
 # release there move the window with the pointer: its title bar shows as far off as the pointer
-# went ($dx, $dy), and the window's box ($progress_box) leaves buttons to hover beside it.
+# went ($dx, $dy).
 drag_title_bar() {
   local bar_x bar_y bar_width bar_height was_x was_y from_x from_y width height i
   title_bar() {
@@ -121,11 +121,16 @@ drag_title_bar() {
   read -r width height < <(seat getdisplaygeometry)
   # Away from the buttons' middle, the whole window kept on the screen; where that leaves too
   # short a way, the other way.
-  dx=160 dy=120
-  [ $((bar_x + bar_width / 2)) -ge $((main_x + 324)) ] || dx=-160
-  [ $((bar_y + 160)) -ge $((main_y + 128)) ] || dy=-120
-  dx=$(on_screen "$bar_x" "$bar_width" "$width" "$dx")
-  dy=$(on_screen "$bar_y" 321 "$height" "$dy")
+  local away_x=160 away_y=120
+  [ $((bar_x + bar_width / 2)) -ge $((main_x + 324)) ] || away_x=-160
+  [ $((bar_y + 160)) -ge $((main_y + 128)) ] || away_y=-120
+  # The window with a margin, as compositors keep a window's top on the screen.
+  dx=$(on_screen $((bar_x - 8)) $((bar_width + 16)) "$width" "$away_x")
+  dy=$(on_screen $((bar_y - 8)) 337 "$height" "$away_y")
+  if [ $((${dx#-} + ${dy#-})) -lt 60 ]; then
+    dx=$(on_screen $((bar_x - 8)) $((bar_width + 16)) "$width" $((-away_x)))
+    dy=$(on_screen $((bar_y - 8)) 337 "$height" $((-away_y)))
+  fi
   seat mousemove "$from_x" "$from_y" sleep 0.3 mousedown 1 sleep 0.3
   for i in 1 2 3 4 5; do seat mousemove $((from_x + dx * i / 5)) $((from_y + dy * i / 5)) sleep 0.1; done
   seat mouseup 1
@@ -133,22 +138,25 @@ drag_title_bar() {
   within 50 moved ||
     fail "the progress window's title bar went from $was_x,$was_y to $bar_x,$bar_y, not by $dx,$dy"
   echo "  the title bar went from $was_x,$was_y by $dx,$dy"
-  # The title bar runs the window's width, one pixel below its top; the window is 456 x 321.
+}
+
+# Where the progress window is ($progress_box): round its title bar, which runs its width one
+# pixel below its top, and the 321 pixels of the window below.
+progress_place() {
+  local bar_x bar_y bar_width bar_height
+  title_bar() {
+    read -r bar_x bar_y bar_width bar_height < <(point_away && box_of "$title_bar_colour") &&
+      [ "${bar_width:-0}" -gt 100 ]
+  }
+  within 100 title_bar || fail "the progress window's title bar does not show"
   progress_box=($((bar_x - 8)) $((bar_y - 4)) $((bar_width + 16)) 329)
 }
 
-# A step of STEP or less that keeps POSITION .. POSITION + SIZE within 0 .. LIMIT; where that is
-# under 40 pixels, as long a one the other way.
+# A step of STEP or less that keeps POSITION .. POSITION + SIZE within 0 .. LIMIT.
 on_screen() {  # on_screen POSITION SIZE LIMIT STEP
-  local position=$1 size=$2 limit=$3 step=$4 fitted
-  fitted() {
-    local s=$1
-    ((position + s < 0)) && s=$((-position))
-    ((position + size + s > limit)) && s=$((limit - position - size))
-    echo "$s"
-  }
-  step=$(fitted "$step")
-  [ "${step#-}" -ge 40 ] || step=$(fitted $(($4 < 0 ? 160 : -160)))
+  local position=$1 size=$2 limit=$3 step=$4
+  ((position + step >= 0)) || step=$((-position))
+  ((position + size + step <= limit)) || step=$((limit - position - size))
   echo "$step"
 }
 
