@@ -94,7 +94,15 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
   fail "WM_CLASS is '$class', the desktop entry's StartupWMClass '$startup_class'"
 echo "  WM_CLASS $class"
 offers_no_maximize "the main window" "$main"
-read -r main_x main_y _ < <(place_of "$main")
+# Weston places a window a moment after it maps; until then the X server has it at the top left.
+placed() {
+  local pixel
+  read -r main_x main_y _ < <(place_of "$main")
+  shot "$work/placed.png"
+  pixel=$(convert "$work/placed.png" -crop "1x1+$((main_x + 3))+$((main_y + 3))" txt:- | tail -n 1)
+  [[ "$pixel" != *"#000000"* ]]
+}
+within 100 placed || fail "the main window does not show where the X server has it, $main_x,$main_y"
 echo "  client area at $main_x,$main_y"
 
 step "the hover look comes and goes over a button"
