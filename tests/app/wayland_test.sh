@@ -130,8 +130,7 @@ dialog_closed || fail "the file dialog stayed open"
 within 100 has_keyboard "$main" || fail "the main window never had the keyboard back"
 
 step "type the size, and pick Bytes from the unit list, which opens at its box"
-click_main_control "${size_box[@]}"
-type_text 1000
+type_size 1000
 # The main window's popups: those whose parent is its xdg_surface.
 main_popups() { sent 'xdg_surface@' | grep -F "get_popup(" | grep -F ", xdg_surface@$main_surface," || true; }
 popups_before=$(main_popups | wc -l)

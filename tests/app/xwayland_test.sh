@@ -143,8 +143,7 @@ dialog_closed || fail "the file dialog stayed open"
 has_keyboard "$main" || fail "the main window never had the keyboard back"
 
 step "type the size, and pick Bytes from the unit list, which opens at its box where it is now"
-click_main_control "${size_box[@]}"
-type_text 1000
+type_size 1000
 click_main_control "${unit_box[@]}"
 list=$(shown_other "$main") || fail "the unit list did not open"
 read -r x y _ height < <(place_of "$list")

@@ -176,6 +176,28 @@ uncovered_button() {
   return 1
 }
 
+# Clicks the size box and types SIZE into it; a window just back from a dialog can take a while
+# to answer, so a person who sees no digits appear clicks and types again.
+type_size() {  # type_size SIZE
+  local area="$((size_box[2] - 16))x$((size_box[3] - 12))+$((main_x + size_box[0] + 8))+$((main_y + size_box[1] + 6))"
+  # Digits darken far more pixels of the box than its blinking caret does.
+  shows_digits() {
+    local dark
+    shot "$work/size.png"
+    dark=$(convert "$work/size.png" -crop "$area" -colorspace Gray -threshold 50% -negate \
+      -format '%[fx:round(mean * w * h)]' info:-)
+    [ "$dark" -gt 30 ]
+  }
+  for _ in 1 2 3; do
+    click_main_control "${size_box[@]}"
+    press ctrl+a
+    type_text "$1"
+    within 50 shows_digits && return 0
+    echo "  (no digits appeared in the size box; typing them again)"
+  done
+  fail "the size box never showed the digits typed"
+}
+
 # Types TEXT on the keyboard of the window that has it.
 type_text() { seat type --delay 30 "$1"; }
 press() { seat key "$@"; }
