@@ -16,6 +16,9 @@ packages=(
   time      # /usr/bin/time -v for the benchmark's peak memory
   xvfb xdotool   # the program in a real X window, for its test and its screenshots
   openbox x11-utils   # a real window manager round it, and xprop and xwininfo to read its frames
+  # A real Wayland compositor with its X server, inside Xvfb for a real seat, and Qt's Wayland
+  # plugin for the program to be its client.
+  weston xwayland qt6-wayland
   # A screen reader's view of it: a session bus, the AT-SPI bus and registry, and pyatspi to read
   # them with.
   dbus-daemon at-spi2-core python3-pyatspi
