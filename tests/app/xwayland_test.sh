@@ -24,15 +24,7 @@ source "$here/../support/weston.sh"
 source "$here/../support/compositor_steps.sh"
 weston_start xwayland
 
-# The program makes its SplitFile<N> folders beside itself, so it runs from a copy of its own.
-mkdir "$work/program" "$work/files"
-cp "$program" "$work/program/filesplit"
-source_file="$work/files/holiday photos 2026.zip"
-head -c 2500 /dev/urandom >"$source_file"
-
-program_env "$work/program/filesplit" >"$work/program.log" 2>&1 &
-app=$!
-pids+=($app)
+start_program_copy "$program"
 
 # Window lists are read whole before they are searched: a reader that stops early cuts xdotool
 # off, which pipefail takes for a failure.

@@ -229,3 +229,15 @@ ends_cleanly() {
     fail "the sanitizers reported a fault"
   fi
 }
+
+# Starts a copy of PROGRAM in a folder of its own, since the program makes its SplitFile<N>
+# folders beside itself, with a small source file to split in $source_file; sets $app.
+start_program_copy() {
+  mkdir "$work/program" "$work/files"
+  cp "$1" "$work/program/filesplit"
+  source_file="$work/files/holiday photos 2026.zip"
+  head -c 2500 /dev/urandom >"$source_file"
+  program_env "$work/program/filesplit" >"$work/program.log" 2>&1 &
+  app=$!
+  pids+=($app)
+}
