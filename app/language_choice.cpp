@@ -17,6 +17,8 @@ std::optional<WindowLanguage> LanguageNamedBy(std::string_view locale) {
   return std::nullopt;
 }
 
+// The design's Chinese for those who ask for Chinese; English, which more people read than any
+// other language we have, for everyone else.
 WindowLanguage FromLanguageList(std::string_view list) {
   while (!list.empty()) {
     const std::size_t colon = list.find(':');
@@ -24,7 +26,7 @@ WindowLanguage FromLanguageList(std::string_view list) {
     if (colon == std::string_view::npos) break;
     list.remove_prefix(colon + 1);
   }
-  return WindowLanguage::kDesign;
+  return WindowLanguage::kEnglish;
 }
 
 }  // namespace
@@ -43,9 +45,9 @@ std::string_view LanguageCodeOf(std::string_view locale) {
 WindowLanguage ChooseWindowLanguage(const LocaleVariables& variables) {
   if (!variables.language.empty()) return FromLanguageList(variables.language);
   for (const std::string* locale : {&variables.lcAll, &variables.lcMessages, &variables.lang}) {
-    if (!locale->empty()) return LanguageNamedBy(*locale).value_or(WindowLanguage::kDesign);
+    if (!locale->empty()) return LanguageNamedBy(*locale).value_or(WindowLanguage::kEnglish);
   }
-  return WindowLanguage::kDesign;
+  return WindowLanguage::kEnglish;
 }
 
 }  // namespace app

@@ -20,10 +20,11 @@ struct LocaleVariables {
 };
 
 // The first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is not empty decides, as it does for
-// every other program's messages: English when it names English ("en", "en_US.UTF-8", ...), the
-// design's texts otherwise, the C and POSIX locales included. In the LANGUAGE list the first
-// entry naming a language we have (English, or Chinese, the design's) decides, and the others
-// are passed over as they would be for a program without them.
+// every other program's messages: the design's Chinese texts when it names Chinese ("zh",
+// "zh_CN.UTF-8", "zh_TW", ...), English otherwise, the C and POSIX locales and no variable at all
+// included. In the LANGUAGE list the first entry naming a language we have (Chinese, or English)
+// decides, the others are passed over as they would be for a program without them, and a list
+// of none of them is English.
 WindowLanguage ChooseWindowLanguage(const LocaleVariables& variables);
 
 // The language code of a locale name: "en" for "en_GB.UTF-8@euro".

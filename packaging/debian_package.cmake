@@ -26,10 +26,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${FILESPLIT_PROJECT_URL}")
 # The libraries the programs link are found by dpkg-shlibdeps; the faces the windows name are
 # only recommended, since Qt falls back to any face it has, and so is Qt's Wayland plugin,
-# without which a Wayland desktop runs the program as an X program under Xwayland.
+# without which a Wayland desktop runs the program as an X program under Xwayland, and Qt's own
+# translations, without which the file dialog's buttons stay English in the Chinese windows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "fonts-arphic-uming, fonts-liberation | fonts-dejavu-core, qt6-wayland")
+  "fonts-arphic-uming, fonts-liberation | fonts-dejavu-core, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 
 # Stripped programs, and the usual modes on every folder the package makes.

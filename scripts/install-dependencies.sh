@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-14-dev   # libFuzzer and clang's sanitizers, for the fuzzers
   qt6-base-dev qt6-qpa-plugins
+  qt6-translations-l10n   # Qt's own texts (the file dialog, the buttons) in the windows' language
   qt6-tools-dev qt6-l10n-tools   # Qt's LinguistTools for CMake, and lrelease for the windows' texts
   libxcb1-dev   # the X11 window hint that keeps About off the task bar
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -11,9 +11,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TEST
 cmake --build build/release --target filesplit screen-grab >/dev/null
 
 source tests/support/x_server.sh
-# The README shows the windows with the design's own texts, whatever language this session has.
+# The README shows the windows with the design's own texts, which a Chinese session gets, whatever
+# language this session has.
 unset LANGUAGE LC_ALL LC_MESSAGES
-export LANG=C.UTF-8
+export LANG=zh_CN.UTF-8
 
 # The program splits beside itself, so it runs from a copy.
 cp build/release/app/filesplit "$work/filesplit"

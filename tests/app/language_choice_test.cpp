@@ -11,7 +11,7 @@ namespace {
 constexpr WindowLanguage kEnglish = WindowLanguage::kEnglish;
 constexpr WindowLanguage kDesign = WindowLanguage::kDesign;
 
-TEST(LanguageChoice, TheFirstLocaleVariableSetDecidesAndOnlyEnglishIsTranslated) {
+TEST(LanguageChoice, TheFirstLocaleVariableSetDecidesAndOnlyChineseGetsTheDesignsTexts) {
   struct Case {
     const char* language;  // LANGUAGE
     const char* lcAll;
@@ -20,31 +20,33 @@ TEST(LanguageChoice, TheFirstLocaleVariableSetDecidesAndOnlyEnglishIsTranslated)
     WindowLanguage expected;
   };
   const Case cases[] = {
-      {"", "", "", "", kDesign},
+      {"", "", "", "", kEnglish},
       {"", "", "", "en_US.UTF-8", kEnglish},
       {"", "", "", "en", kEnglish},
       {"", "", "", "en_GB.ISO-8859-1@euro", kEnglish},
-      {"", "", "", "en.UTF-8", kEnglish},
       {"", "", "", "zh_CN.UTF-8", kDesign},
-      {"", "", "", "C", kDesign},
-      {"", "", "", "C.UTF-8", kDesign},
-      {"", "", "", "POSIX", kDesign},
-      {"", "", "", "de_DE.UTF-8", kDesign},
-      // Languages whose codes merely start like English's.
-      {"", "", "", "eo.UTF-8", kDesign},
-      {"", "", "", "enm", kDesign},
+      {"", "", "", "zh_TW.UTF-8", kDesign},
+      {"", "", "", "zh", kDesign},
+      {"", "", "", "C", kEnglish},
+      {"", "", "", "C.UTF-8", kEnglish},
+      {"", "", "", "POSIX", kEnglish},
+      {"", "", "", "de_DE.UTF-8", kEnglish},
+      {"", "", "", "fr_FR.UTF-8", kEnglish},
+      // Languages whose codes merely start like Chinese's.
+      {"", "", "", "zu_ZA.UTF-8", kEnglish},
+      {"", "", "", "zha", kEnglish},
       // In the order LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
       {"", "", "en_US.UTF-8", "zh_CN.UTF-8", kEnglish},
       {"", "", "zh_CN.UTF-8", "en_US.UTF-8", kDesign},
       {"", "en_US.UTF-8", "C", "zh_CN.UTF-8", kEnglish},
-      {"", "C", "en_US.UTF-8", "en_US.UTF-8", kDesign},
+      {"", "C", "zh_CN.UTF-8", "zh_CN.UTF-8", kEnglish},
       {"en", "zh_CN.UTF-8", "", "", kEnglish},
       {"zh_CN", "en_US.UTF-8", "", "", kDesign},
       // LANGUAGE is a list: the first language we have decides, the others are passed over.
-      {"de:en_GB:zh_CN", "", "", "C", kEnglish},
-      {"zh_CN:en", "", "", "en_US.UTF-8", kDesign},
-      {"::en", "", "", "", kEnglish},
-      {"fr:de", "", "", "en_US.UTF-8", kDesign},
+      {"de:zh_CN:en", "", "", "C", kDesign},
+      {"de:en_GB:zh_CN", "", "", "zh_CN.UTF-8", kEnglish},
+      {"::zh", "", "", "", kDesign},
+      {"fr:de", "", "", "zh_CN.UTF-8", kEnglish},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("LANGUAGE=") + c.language + " LC_ALL=" + c.lcAll +

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program in a real X server and checks that its main window appears with its
-# caption and its client size, in the language the session's locale asks for: English under an
-# English locale, the design's caption under a Chinese one and under C.
+# caption and its client size, in the language the session's locale asks for: the design's
+# caption under a Chinese locale, English under any other, C included.
 #   real_window_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -30,4 +30,5 @@ check_window() {  # check_window LANG CAPTION
 
 check_window en_US.UTF-8 "Varnek File Splitter V1.0"
 check_window zh_CN.UTF-8 "Varnek文件分割器 V1.0"
-check_window C "Varnek文件分割器 V1.0"
+check_window C "Varnek File Splitter V1.0"
+check_window de_DE.UTF-8 "Varnek File Splitter V1.0"

@@ -18,8 +18,8 @@ source "$here/../support/real_client.sh"
 }
 source "$here/../support/accessibility_bus.sh"
 
-# The design's texts, whatever the session's language.
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$program" >"$work/program.log" 2>&1 &
+# The design's texts, which a Chinese session gets.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=($app)
 

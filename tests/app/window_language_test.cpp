@@ -150,12 +150,26 @@ TEST_P(WindowLanguageTest, TheOpenDialogsTitleAndFilterAndTheMessagesStayAsDesig
   EXPECT_EQ(services.messages[0].title, "File is inaccessible");
 }
 
+// Qt's own texts, such as the file dialog's buttons, speak the windows' language too.
+TEST(QtsOwnTexts, FollowTheWindowsLanguage) {
+  const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  {
+    SessionLocale chinese{"zh_CN.UTF-8"};
+    EXPECT_EQ(cancel(), QString::fromUtf8("取消"));
+  }
+  {
+    SessionLocale german{"de_DE.UTF-8"};
+    EXPECT_EQ(cancel(), "Cancel") << "English, Qt's own";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sessions, WindowLanguageTest,
     ::testing::Values(LocaleCase{"en_US.UTF-8", WindowLanguage::kEnglish, &kEnglishMain},
                       LocaleCase{"zh_CN.UTF-8", WindowLanguage::kDesign, &kDesignMain},
-                      LocaleCase{"C", WindowLanguage::kDesign, &kDesignMain},
-                      LocaleCase{"POSIX", WindowLanguage::kDesign, &kDesignMain}),
+                      LocaleCase{"C", WindowLanguage::kEnglish, &kEnglishMain},
+                      LocaleCase{"POSIX", WindowLanguage::kEnglish, &kEnglishMain},
+                      LocaleCase{"de_DE.UTF-8", WindowLanguage::kEnglish, &kEnglishMain}),
     [](const ::testing::TestParamInfo<LocaleCase>& info) {
       std::string name = std::string("LANG_") + info.param.lang;
       std::replace_if(

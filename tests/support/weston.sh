@@ -87,15 +87,15 @@ EOF
 
 # Becomes a command run as the program runs: on weston's socket through Qt's Wayland plugin with
 # the protocol traced to its standard error, or as an X client of Xwayland; in the design's texts,
-# whatever the session's language. Run in the background (`program_env ... &`), $! is the
+# as a Chinese session gets them. Run in the background (`program_env ... &`), $! is the
 # command's own process.
 program_env() {
   local session=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES)
   if [ "$weston_mode" = wayland ]; then
-    exec env "${session[@]}" -u DISPLAY LANG=C.UTF-8 WAYLAND_DISPLAY="$weston_socket" \
+    exec env "${session[@]}" -u DISPLAY LANG=zh_CN.UTF-8 WAYLAND_DISPLAY="$weston_socket" \
       QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$@"
   else
-    exec env "${session[@]}" -u WAYLAND_DISPLAY LANG=C.UTF-8 DISPLAY="$x_display" QT_QPA_PLATFORM=xcb "$@"
+    exec env "${session[@]}" -u WAYLAND_DISPLAY LANG=zh_CN.UTF-8 DISPLAY="$x_display" QT_QPA_PLATFORM=xcb "$@"
   fi
 }
 # xdotool and the X utilities on the program's own X server (Xwayland).
