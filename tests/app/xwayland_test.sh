@@ -146,20 +146,8 @@ at_its_box "$list_x" "$list_y" "$height" ||
 click_main $((list_x + 40)) $((list_y + 8))
 gone "$list" || fail "the unit list stayed open"
 
-step "split, and wait for the run to complete"
-click_main_control "${split_button[@]}"
-progress=$(shown '^ Please wait') || fail "no progress window"
-belongs_to_main "the progress window" "$progress"
-folder="$work/program/SplitFile1"
-within 300 test -e "$folder/JoinFile.bat" || fail "no JoinFile.bat in $folder"
-pieces_match "$folder" "$source_file" 3 1000
-echo "  SplitFile1 holds the three pieces and JoinFile.bat"
-
-progress_place
-step "the hover look comes and goes over a button while the progress window is open"
-beside=$(uncovered_button) || fail "the progress window covers all the main window's buttons"
-declare -n button=$beside
-hover_look_comes_and_goes "${beside%_button}, beside the progress window" "${button[@]}"
+split_to_the_end '^ Please wait'
+hover_beside_the_log
 
 if [ "${4:-}" = drag ]; then
   step "drag the progress window by its title bar"

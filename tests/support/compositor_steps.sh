@@ -241,3 +241,26 @@ start_program_copy() {
   app=$!
   pids+=($app)
 }
+
+# Splits with the split button and waits for the run to complete: its progress window, which
+# `shown PATTERN` finds, is the main window's, and SplitFile1 holds the source's three pieces.
+# Sets $progress and $folder.
+split_to_the_end() {  # split_to_the_end PATTERN
+  step "split, and wait for the run to complete"
+  click_main_control "${split_button[@]}"
+  progress=$(shown "$1") || fail "no progress window like '$1'"
+  belongs_to_main "the progress window" "$progress"
+  folder="$work/program/SplitFile1"
+  within 300 test -e "$folder/JoinFile.bat" || fail "no JoinFile.bat in $folder"
+  pieces_match "$folder" "$source_file" 3 1000
+  echo "  SplitFile1 holds the three pieces and JoinFile.bat"
+}
+
+# The hover look of a button the open log leaves uncovered comes and goes.
+hover_beside_the_log() {
+  progress_place
+  step "the hover look comes and goes over a button while the progress window is open"
+  beside=$(uncovered_button) || fail "the progress window covers all the main window's buttons"
+  declare -n button=$beside
+  hover_look_comes_and_goes "${beside%_button}, beside the progress window" "${button[@]}"
+}
