@@ -98,14 +98,13 @@ void RequirePaintInsideShape(controls::StyledButton& button) {
   const QImage under = container->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
   button.show();
   if (shape.isEmpty()) return;  // a shape of no pixels shows nothing to compare
-  // Controls stacked over the button are left out: hiding it may move the focus to one of them,
-  // which then paints another look.
+  // Other controls are left out where they overlap the button: hiding it may move the focus to
+  // one of them, which then paints another look, over the button or under the corners its shape
+  // leaves out.
   QRegion covered;
-  bool above = false;
   for (QObject* child : container->children()) {
     auto* sibling = qobject_cast<QWidget*>(child);
-    if (sibling == &button) above = true;
-    if (above && sibling != nullptr && sibling != &button && sibling->isVisible()) {
+    if (sibling != nullptr && sibling != &button && sibling->isVisible()) {
       covered += sibling->geometry().translated(-button.pos());
     }
   }
