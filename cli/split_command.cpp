@@ -22,12 +22,12 @@ namespace {
 
 // The split job's surroundings on a terminal: status lines on standard output as they come,
 // refusals on standard error, and the byte progress on standard error when it is a terminal.
-// With `checksumsOf` set, SHA256SUMS of the pieces and of the file they join into from a source
-// of that title is written beside them as the run's last step.
+// With `checksumsJoinedName` set, SHA256SUMS of the pieces and of the file they join into, under
+// that name, is written beside them before JoinFile.bat.
 class ConsoleHost : public split::SplitHost {
  public:
-  explicit ConsoleHost(std::optional<std::string> checksumsOf)
-      : checksumsOf_(std::move(checksumsOf)) {}
+  explicit ConsoleHost(std::optional<std::string> checksumsJoinedName)
+      : checksumsJoinedName_(std::move(checksumsJoinedName)) {}
 
   // The description of the error that aborted the run, for the one-line message.
   const std::string& abortReason() const { return abortReason_; }
@@ -52,14 +52,14 @@ class ConsoleHost : public split::SplitHost {
     progress_.Update(done, total);
   }
   void PiecesOnDisk(const platform::Folder& folder, std::int32_t pieceCount) override {
-    if (checksumsOf_) WriteChecksums(folder, pieceCount, JoinedFileName(*checksumsOf_));
+    if (checksumsJoinedName_) WriteChecksums(folder, pieceCount, *checksumsJoinedName_);
   }
   void Completed() override {}
   void Aborted(const platform::Error& cause) override { abortReason_ = cause.description(); }
 
  private:
   TerminalProgress progress_{stderr};
-  std::optional<std::string> checksumsOf_;
+  std::optional<std::string> checksumsJoinedName_;
   std::string abortReason_;
 };
 
@@ -113,13 +113,14 @@ int RunSplitCommand(int argc, char** argv) {
   request.unit = size.size->unit;
   request.destinationParent = AbsoluteFolder(into);
 
-  ConsoleHost host(checksum ? std::optional(request.sourceTitle) : std::nullopt);
+  // The name join gives the joined file, which Windows and code page 936 leave as the source's
+  // only where they can.
+  const std::string joinedName = JoinedFileName(request.sourceTitle);
+  ConsoleHost host(checksum ? std::optional(joinedName) : std::nullopt);
   split::SplitJob job(host);
   switch (job.Run(request)) {
     case split::SplitOutcome::Completed: {
-      // Windows and code page 936 leave the source's name as it is only where they can; the name
-      // the joined file gets otherwise is said here, since no status line tells it.
-      const std::string joinedName = JoinedFileName(request.sourceTitle);
+      // No status line tells a name that differs from the source's; this one line does.
       if (joinedName == request.sourceTitle) return kExitDone;
       return ExitWith(kExitDone, "JoinFile.bat names the joined file \"" + joinedName + "\"");
     }

@@ -148,11 +148,7 @@ File::~File() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::uint64_t File::Length() const {
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0) throw SystemError(errno, "reading the length of", path_);
-  return static_cast<std::uint64_t>(info.st_size);
-}
+std::uint64_t File::Length() const { return Stamp().length; }
 
 void File::EnsureReaches(std::uint64_t end) const {
   struct stat info {};

@@ -190,13 +190,15 @@ void SplitJob::WritePieces(const SplitRequest& request, double typedNumber,
     source.EnsureReaches(offset + bytes);
     const std::int32_t number = CheckedIncrement(counter, "the piece number");
     platform::UnfinishedFile piece(folder, PieceName(number));
+    // A long piece goes to the disk block by block, behind the copy: each block once.
+    std::uint64_t writingBack = 0;
     platform::CopyRange(source, offset, bytes, piece.file(), [&](std::uint64_t copied) {
-      // A long piece goes to the disk block by block, behind the copy.
-      piece.file().StartWriteBack(0, copied);
+      piece.file().StartWriteBack(writingBack, copied - writingBack);
+      writingBack = copied;
       host_.ReportProgress(offset + copied, length);
       host_.Yield();
     });
-    if (bytes >= kWriteBackFrom) piece.file().StartWriteBack(0, 0);
+    if (bytes >= kWriteBackFrom) piece.file().StartWriteBack(writingBack, 0);
     piece.Finish();
     return number;
   };
