@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/checksums.h"
+#include "join/checksums.h"
 #include "cli/commands.h"
 #include "cli/pieces_argument.h"
 #include "cli/size_argument.h"
@@ -52,7 +52,7 @@ class ConsoleHost : public split::SplitHost {
     progress_.Update(done, total);
   }
   void PiecesOnDisk(const platform::Folder& folder, std::int32_t pieceCount) override {
-    if (checksumsJoinedName_) WriteChecksums(folder, pieceCount, *checksumsJoinedName_);
+    if (checksumsJoinedName_) join::WriteChecksums(folder, pieceCount, *checksumsJoinedName_);
   }
   void Completed() override {}
   void Aborted(const platform::Error& cause) override { abortReason_ = cause.description(); }
@@ -115,7 +115,7 @@ int RunSplitCommand(int argc, char** argv) {
 
   // The name join gives the joined file, which Windows and code page 936 leave as the source's
   // only where they can.
-  const std::string joinedName = JoinedFileName(request.sourceTitle);
+  const std::string joinedName = join::JoinedFileName(request.sourceTitle);
   ConsoleHost host(checksum ? std::optional(joinedName) : std::nullopt);
   split::SplitJob job(host);
   switch (job.Run(request)) {

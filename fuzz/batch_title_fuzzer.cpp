@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/join_plan.h"
+#include "join/join_plan.h"
 #include "fuzz/checks.h"
 #include "platform/code_page_936.h"
 #include "split/join_batch.h"
@@ -225,7 +225,7 @@ void CheckBatchTitle(std::string_view input) {
   Require(plan.pieceCount == pieceCount, "the command reads back as its pieces");
   CheckReadBackTitle(sourceTitle, plan.title);
 
-  const cli::JoinPlanReading reading = cli::ReadJoinPlan(bytes, "JoinFile.bat", false);
+  const join::JoinPlanReading reading = join::ReadJoinPlan(bytes, "JoinFile.bat", false);
   Require(reading.plan.has_value(), "join takes every title split writes as the output file");
   if (reading.plan) {
     Require(reading.plan->pieceCount == plan.pieceCount && reading.plan->title == plan.title,

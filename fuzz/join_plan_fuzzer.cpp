@@ -3,7 +3,7 @@
 // have written.
 #include <string>
 
-#include "cli/join_plan.h"
+#include "join/join_plan.h"
 #include "fuzz/checks.h"
 #include "split/join_batch.h"
 #include "split/join_batch_reader.h"
@@ -27,8 +27,8 @@ bool SamePlan(const split::JoinPlan& a, const split::JoinPlan& b) {
 }  // namespace
 
 void CheckJoinPlan(std::string_view input) {
-  const cli::JoinPlanReading reading = cli::ReadJoinPlan(input, kBatchPath, false);
-  const cli::JoinPlanReading withOutput = cli::ReadJoinPlan(input, kBatchPath, true);
+  const join::JoinPlanReading reading = join::ReadJoinPlan(input, kBatchPath, false);
+  const join::JoinPlanReading withOutput = join::ReadJoinPlan(input, kBatchPath, true);
   Require(reading.plan.has_value() == reading.refusal.empty(), "either a plan or a refusal");
   Require(withOutput.plan.has_value() == withOutput.refusal.empty(), "either a plan or a refusal");
   Require(!reading.plan || (withOutput.plan && SamePlan(*reading.plan, *withOutput.plan)),

@@ -1,10 +1,10 @@
-#include "cli/piece_lengths.h"
+#include "join/piece_lengths.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/piece_number.h"
+#include "join/piece_number.h"
 
-namespace cli {
+namespace join {
 namespace {
 
 std::string Told(const std::optional<WrongPieceLength>& wrong) {
@@ -98,4 +98,4 @@ TEST(PieceNumber, ReadsOnlyTheNamesSplitWrites) {
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace join

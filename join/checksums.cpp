@@ -1,13 +1,13 @@
-#include "cli/checksums.h"
+#include "join/checksums.h"
 
 #include <cctype>
 #include <climits>
 #include <tuple>
 
-#include "cli/file_blocks.h"
-#include "cli/look_ahead_file.h"
-#include "cli/piece_number.h"
-#include "cli/sha256.h"
+#include "join/file_blocks.h"
+#include "join/look_ahead_file.h"
+#include "join/piece_number.h"
+#include "join/sha256.h"
 #include "platform/bounded_writer.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -16,7 +16,7 @@
 #include "split/join_batch.h"
 #include "split/join_batch_reader.h"
 
-namespace cli {
+namespace join {
 
 namespace {
 
@@ -125,4 +125,4 @@ ChecksumReading ReadChecksums(const platform::Folder& folder, const split::JoinP
   return ReadChecksums(list, plan);
 }
 
-}  // namespace cli
+}  // namespace join

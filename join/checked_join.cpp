@@ -1,15 +1,15 @@
-#include "cli/checked_join.h"
+#include "join/checked_join.h"
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "cli/file_blocks.h"
-#include "cli/piece_lengths.h"
-#include "cli/sha256.h"
+#include "join/file_blocks.h"
+#include "join/piece_lengths.h"
+#include "join/sha256.h"
 #include "split/join_batch.h"
 
-namespace cli {
+namespace join {
 
 namespace {
 
@@ -51,7 +51,8 @@ std::string MissingDigest(const split::JoinPlan& plan, const JoinDigests& digest
 }
 
 std::string CopyCheckedPieces(const platform::Folder& pieces, const split::JoinPlan& plan,
-                              const JoinDigests* digests, platform::File& output) {
+                              const JoinDigests* digests, platform::File& output,
+                              std::uint64_t expectedTotal, JoinHost& host) {
   PieceLengthCheck lengths(plan.pieceCount);
   std::optional<Sha256> joined;
   if (digests) joined.emplace();
@@ -66,7 +67,10 @@ std::string CopyCheckedPieces(const platform::Folder& pieces, const split::JoinP
     }
     // The kernel's copy, which shares the piece's extents where the file system can; the digests
     // are then taken of the bytes read back from the output, the very bytes that are published.
-    platform::CopyRange(piece, 0, length, output);
+    platform::CopyRange(piece, 0, length, output, [&](std::uint64_t copied) {
+      host.ReportProgress(joinedLength + copied, expectedTotal);
+      host.Yield();
+    });
     if (digests) {
       Sha256 digest;
       ForEachBlock(output, joinedLength, length, [&](std::string_view block) {
@@ -83,6 +87,9 @@ std::string CopyCheckedPieces(const platform::Folder& pieces, const split::JoinP
       }
     }
     joinedLength += length;
+    host.PieceJoined(number, length);
+    host.ReportProgress(joinedLength, expectedTotal);
+    host.Yield();
   }
   if (digests && !Matches(joined->HexDigest(), digests->joined)) {
     return "the joined pieces do not match the checksum of " + plan.title + " in " +
@@ -91,4 +98,4 @@ std::string CopyCheckedPieces(const platform::Folder& pieces, const split::JoinP
   return "";
 }
 
-}  // namespace cli
+}  // namespace join

@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 
-namespace cli {
+namespace join {
 
 // Reads `file` from its start to its end in blocks of bounded size and hands each to `each`. A
 // failure to read raises platform::Error naming the file.
@@ -17,4 +17,4 @@ void ForEachBlock(const platform::File& file, const std::function<void(std::stri
 void ForEachBlock(const platform::File& file, std::uint64_t offset, std::uint64_t length,
                   const std::function<void(std::string_view)>& each);
 
-}  // namespace cli
+}  // namespace join

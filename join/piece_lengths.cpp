@@ -1,8 +1,8 @@
-#include "cli/piece_lengths.h"
+#include "join/piece_lengths.h"
 
 #include <algorithm>
 
-namespace cli {
+namespace join {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string WrongPieceLengthMessage(const std::string& piecePath, const WrongPie
          expected + " were expected; nothing was joined";
 }
 
-}  // namespace cli
+}  // namespace join

@@ -1,10 +1,10 @@
-#include "cli/sha256.h"
+#include "join/sha256.h"
 
 #include <openssl/evp.h>
 
 #include <stdexcept>
 
-namespace cli {
+namespace join {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::string Sha256::HexDigest() {
   return hex;
 }
 
-}  // namespace cli
+}  // namespace join

@@ -6,7 +6,7 @@
 
 #include "split/join_batch_reader.h"
 
-namespace cli {
+namespace join {
 
 // What `join` makes of the bytes of a JoinFile.bat: the plan it acts on, or why it refuses.
 struct JoinPlanReading {
@@ -22,4 +22,4 @@ JoinPlanReading ReadJoinPlan(split::BatchBytes& batchBytes, const std::string& b
 JoinPlanReading ReadJoinPlan(std::string_view batchBytes, const std::string& batchPath,
                              bool outputChosen);
 
-}  // namespace cli
+}  // namespace join

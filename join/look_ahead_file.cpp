@@ -1,4 +1,4 @@
-#include "cli/look_ahead_file.h"
+#include "join/look_ahead_file.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/error.h"
 
-namespace cli {
+namespace join {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::string_view LookAheadFile::Peek(std::size_t count) {
 
 void LookAheadFile::Skip(std::size_t count) { start_ += count; }
 
-}  // namespace cli
+}  // namespace join

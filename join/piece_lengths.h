@@ -9,7 +9,7 @@
 // The lengths split gives the pieces of a file: every piece but the last the same length, the
 // last one 1 byte to that length, and a single piece any length (an empty file splits into one
 // empty piece). Any other set of lengths means a piece changed after the split.
-namespace cli {
+namespace join {
 
 inline constexpr std::uint64_t kNoUpperLength = std::numeric_limits<std::uint64_t>::max();
 
@@ -42,4 +42,4 @@ std::optional<WrongPieceLength> FindWrongPieceLength(const std::vector<std::uint
 // "the piece <path> holds 1000 bytes where 1024 were expected; nothing was joined".
 std::string WrongPieceLengthMessage(const std::string& piecePath, const WrongPieceLength& wrong);
 
-}  // namespace cli
+}  // namespace join

@@ -1,8 +1,8 @@
-#include "cli/join_plan.h"
+#include "join/join_plan.h"
 
 #include "platform/error.h"
 
-namespace cli {
+namespace join {
 
 namespace {
 
@@ -43,4 +43,4 @@ JoinPlanReading ReadJoinPlan(std::string_view batchBytes, const std::string& bat
   return ReadJoinPlan(memory, batchPath, outputChosen);
 }
 
-}  // namespace cli
+}  // namespace join

@@ -15,7 +15,7 @@ class Folder;
 
 // SHA256SUMS: the SHA-256 of every piece and of the joined file, beside the pieces, in the form
 // `sha256sum -c` reads: "<64 hex digits>  <name>" on a line each.
-namespace cli {
+namespace join {
 
 inline constexpr const char* kChecksumsName = "SHA256SUMS";
 
@@ -50,4 +50,4 @@ ChecksumReading ReadChecksums(split::BatchBytes& list, const split::JoinPlan& pl
 // raises platform::Error.
 ChecksumReading ReadChecksums(const platform::Folder& folder, const split::JoinPlan& plan);
 
-}  // namespace cli
+}  // namespace join

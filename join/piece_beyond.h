@@ -5,7 +5,7 @@
 
 #include "platform/folder.h"
 
-namespace cli {
+namespace join {
 
 // The name of the first piece in `folder` numbered after `pieceCount`, the last one the join
 // file names, or "" when there is none. Such a piece means the join file is not the one that
@@ -13,4 +13,4 @@ namespace cli {
 // memory; a failure to read it raises platform::Error.
 std::string PieceBeyond(const platform::Folder& folder, std::int64_t pieceCount);
 
-}  // namespace cli
+}  // namespace join

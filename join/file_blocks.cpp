@@ -1,4 +1,4 @@
-#include "cli/file_blocks.h"
+#include "join/file_blocks.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/error.h"
 
-namespace cli {
+namespace join {
 
 namespace {
 
@@ -56,4 +56,4 @@ void ForEachBlock(const platform::File& file, std::uint64_t offset, std::uint64_
   }
 }
 
-}  // namespace cli
+}  // namespace join

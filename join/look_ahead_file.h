@@ -7,7 +7,7 @@
 #include "platform/folder.h"
 #include "split/join_batch_reader.h"
 
-namespace cli {
+namespace join {
 
 // A file of the pieces' folder (JoinFile.bat, SHA256SUMS) read through a buffer of a few
 // look-aheads, so that one of millions of lines costs no more memory than one of three. It is
@@ -27,4 +27,4 @@ class LookAheadFile : public split::BatchBytes {
   std::size_t start_ = 0;  // the next byte in the buffer
 };
 
-}  // namespace cli
+}  // namespace join

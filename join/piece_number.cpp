@@ -1,10 +1,10 @@
-#include "cli/piece_number.h"
+#include "join/piece_number.h"
 
 #include <charconv>
 
 #include "split/join_batch.h"
 
-namespace cli {
+namespace join {
 
 std::optional<std::int64_t> PieceNumberOf(std::string_view name) {
   const auto dot = name.rfind('.');
@@ -18,4 +18,4 @@ std::optional<std::int64_t> PieceNumberOf(std::string_view name) {
   return number;
 }
 
-}  // namespace cli
+}  // namespace join

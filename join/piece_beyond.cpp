@@ -1,4 +1,4 @@
-#include "cli/piece_beyond.h"
+#include "join/piece_beyond.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "cli/piece_number.h"
+#include "join/piece_number.h"
 #include "platform/error.h"
 #include "split/join_batch.h"
 
-namespace cli {
+namespace join {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::string PieceBeyond(const platform::Folder& folder, std::int64_t pieceCount)
   return first ? split::PieceName(*first) : "";
 }
 
-}  // namespace cli
+}  // namespace join

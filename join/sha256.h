@@ -6,7 +6,7 @@
 
 struct evp_md_ctx_st;
 
-namespace cli {
+namespace join {
 
 // A SHA-256 digest computed by OpenSSL's libcrypto, fed in blocks.
 class Sha256 {
@@ -23,4 +23,4 @@ class Sha256 {
   std::unique_ptr<evp_md_ctx_st, Free> context_;
 };
 
-}  // namespace cli
+}  // namespace join
