@@ -56,6 +56,11 @@ void frmProgress::ShowCompleted() {
   LinuxFrame().SetCaption(Shown(kCompletedFrameCaption));
 }
 
+void frmProgress::ShowRunning(const QString& caption) {
+  cClose().SetCaption(Shown(kCancelCaption));
+  LinuxFrame().SetCaption(caption);
+}
+
 void frmProgress::closeEvent(QCloseEvent* event) {
   Form_Unload();
   event->accept();

@@ -30,6 +30,8 @@ class frmProgress : public QWidget {
 
   // A run completed: the button now only closes the window, and the panel titles the log.
   void ShowCompleted();
+  // A run begins that the panel calls `caption`: the button cancels it again.
+  void ShowRunning(const QString& caption);
 
  signals:
   // The window is closing and will be gone once the event loop next runs.

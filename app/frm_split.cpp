@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTimer>
 
 #include "app/button_events.h"
 #include "app/control_kinds.h"
@@ -15,6 +16,7 @@
 #include "app/dropped_file.h"
 #include "app/frm_about.h"
 #include "app/frm_progress.h"
+#include "app/join_log.h"
 #include "app/program_life.h"
 #include "app/progress_log.h"
 #include "controls/button/styled_button.h"
@@ -26,7 +28,10 @@
 
 namespace app {
 
-frmSplit::frmSplit() : progressLog_(std::make_unique<ProgressLog>(*this)), job_(*progressLog_) {
+frmSplit::frmSplit()
+    : progressLog_(std::make_unique<ProgressLog>(*this)),
+      job_(*progressLog_),
+      joinLog_(std::make_unique<JoinLog>(*this, *progressLog_)) {
   controls_ =
       platform::BuildForm(*this, platform::LoadFormDesign(QStringLiteral(":/forms/frmSplit.json")),
                           ProgramControlKinds());
@@ -114,7 +119,21 @@ void frmSplit::txtSize_Change() {
   if (cboSize().currentIndex() == -1) cboSize().setCurrentIndex(1);
 }
 
+void frmSplit::Join(const QString& path) {
+  waitingJoins_.append(path);
+  JoinWaiting();
+}
+
+void frmSplit::JoinWaiting() {
+  if (progressLog_->running() || waitingJoins_.isEmpty()) return;
+  joinLog_->Run(waitingJoins_.takeFirst());
+  // The next one starts from the event loop, not inside the handler that ran this one.
+  if (!waitingJoins_.isEmpty()) QTimer::singleShot(0, this, [this] { JoinWaiting(); });
+}
+
 void frmSplit::cSplit_Click() {
+  // One run at a time: a join under way holds the split back as a split under way does.
+  if (progressLog_->running()) return;
   job_.Run(split::SplitRequest{
       .sourcePath = QFile::encodeName(txtFileName().text()).toStdString(),
       .sourceTitle = sourceTitle_.toStdString(),
@@ -123,6 +142,7 @@ void frmSplit::cSplit_Click() {
       .unit = split::SizeUnitOfPower(cboSize().currentIndex()),
       .destinationParent = DestinationParentFor(txtFileName().text()),
   });
+  JoinWaiting();
 }
 
 void frmSplit::ShowRefusal(split::Refusal reason) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ class StyledButton;
 namespace app {
 
 class frmProgress;
+class JoinLog;
 class ProgressLog;
 
 // The main window: the file to split, the piece size and its unit, and the browse, split, About
@@ -52,6 +54,11 @@ class frmSplit : public QWidget {
   // is a file, and comes to the front.
   void AskedAgain(const std::optional<QString>& file);
 
+  // Joins the pieces that `path` (a split folder or its batch file) names in the progress
+  // window; the main window stays as it is, shown or not. Asked while a split or join runs, the
+  // join waits for it to end.
+  void Join(const QString& path);
+
   // Tells the user why a split was refused, and puts the focus where the fix is made.
   void ShowRefusal(split::Refusal reason);
 
@@ -71,11 +78,15 @@ class frmSplit : public QWidget {
   void cSplit_Click();
   void cAbout_Click();
   void cExit_Click();
+  // Starts the joins that waited for a run to end, one after another.
+  void JoinWaiting();
 
   platform::FormControls controls_;
   QString sourceTitle_;
   std::unique_ptr<ProgressLog> progressLog_;
   split::SplitJob job_;
+  std::unique_ptr<JoinLog> joinLog_;
+  QStringList waitingJoins_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // Varnek Filesplit: the windowed program.
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -53,6 +54,23 @@ std::optional<QString> StartingFile(const std::optional<QString>& named) {
   return file.absoluteFilePath();
 }
 
+// What a second start hands to the copy that runs, whose folder may be another: full paths.
+platform::InstanceRequest HandedOver(const app::StartArguments& start) {
+  using Kind = platform::InstanceRequest::Kind;
+  if (start.join) return {Kind::Join, QFileInfo(*start.join).absoluteFilePath()};
+  if (const auto file = StartingFile(start.file)) return {Kind::Choose, *file};
+  return {};
+}
+
+void Take(app::frmSplit& window, const platform::InstanceRequest& request) {
+  using Kind = platform::InstanceRequest::Kind;
+  if (request.kind == Kind::Join) {
+    window.Join(request.path);
+  } else {
+    window.AskedAgain(request.kind == Kind::Choose ? std::optional(request.path) : std::nullopt);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,8 +92,7 @@ int main(int argc, char** argv) {
   // file it was started with to the copy that runs, which chooses it and comes to the front.
   const QString socket = platform::InstanceSocketPath(platform::ThisProgramPath());
   if (!platform::ClaimSingleInstance()) {
-    const app::StartArguments second = app::ReadStartArguments(raw);
-    platform::TellRunningInstance(socket, second.file ? StartingFile(second.file) : std::nullopt);
+    platform::TellRunningInstance(socket, HandedOver(app::ReadStartArguments(raw)));
     return 0;
   }
   // Told to end (a log-out, kill, Ctrl+C in the terminal), it ends as Exit does: the piece being
@@ -96,11 +113,20 @@ int main(int argc, char** argv) {
     // The windows decide together when the program ends.
     application.setQuitOnLastWindowClosed(false);
     app::frmSplit window;
-    window.Show();
-    if (const auto file = StartingFile(start.file)) window.ChooseFile(*file);
+    if (start.join) {
+      // The join's log is the program's only window, as a file manager's double-click asks.
+      const QString path = QFileInfo(*start.join).absoluteFilePath();
+      QTimer::singleShot(0, &window, [&window, path] { window.Join(path); });
+    } else {
+      window.Show();
+      if (const auto file = StartingFile(start.file)) window.ChooseFile(*file);
+    }
     platform::InstanceChannel channel(socket);
-    QObject::connect(&channel, &platform::InstanceChannel::Asked, &window,
-                     [&window](const std::optional<QString>& file) { window.AskedAgain(file); });
+    // Taken from the event loop, so that a join runs outside the socket's own handler.
+    QObject::connect(
+        &channel, &platform::InstanceChannel::Asked, &window,
+        [&window](const platform::InstanceRequest& request) { Take(window, request); },
+        Qt::QueuedConnection);
     return application.exec();
   } catch (const std::bad_alloc&) {
     std::fputs(kOutOfMemoryLine, stderr);

@@ -13,15 +13,28 @@ namespace app {
 
 void ProgressLog::Refused(split::Refusal reason) { main_.ShowRefusal(reason); }
 
+void ProgressLog::RunStarting(const QString& caption) {
+  OpenWindow();
+  window_->ShowRunning(caption);
+  RunStarting();
+}
+
+void ProgressLog::OpenWindow() {
+  if (window_ != nullptr) return;
+  // A join started from the file manager has no main window on the screen: its log stands
+  // alone, in the middle of the screen.
+  QWidget* owner = main_.isVisible() ? &main_ : nullptr;
+  window_ = new frmProgress(owner);
+  QObject::connect(window_, &frmProgress::Unloaded, window_, [this] { window_ = nullptr; });
+  platform::CentreWindow(*window_, owner);
+}
+
 void ProgressLog::RunStarting() {
-  if (window_ == nullptr) {
-    window_ = new frmProgress(&main_);
-    QObject::connect(window_, &frmProgress::Unloaded, window_, [this] { window_ = nullptr; });
-    platform::CentreWindow(*window_, &main_);
-  }
+  OpenWindow();
   window_->show();
   platform::BringToFront(*window_);
   runCaption_ = window_->LinuxFrame().Caption();
+  running_ = true;
   started_ = Clock::now();
   shown_ = {};
 }
@@ -45,6 +58,7 @@ void ProgressLog::ReportProgress(std::uint64_t done, std::uint64_t total) {
 void ProgressLog::EndProgress() {
   if (window_ != nullptr && !runCaption_.isNull()) window_->LinuxFrame().SetCaption(runCaption_);
   runCaption_ = QString();
+  running_ = false;
   launcher_.Hide();
 }
 
@@ -65,7 +79,9 @@ void ProgressLog::Completed() {
   window_->ShowCompleted();
 }
 
-void ProgressLog::Aborted(const platform::Error&) {
+void ProgressLog::Aborted(const platform::Error&) { Aborted(); }
+
+void ProgressLog::Aborted() {
   EndProgress();
   if (window_ != nullptr) window_->lstProgress().ShowAddedEntries();
 }

@@ -25,19 +25,29 @@ class ProgressLog : public split::SplitHost {
  public:
   explicit ProgressLog(frmSplit& main) : main_(main) {}
 
+  // Whether a run goes on in the window (split or join): one at a time.
+  bool running() const { return running_; }
+
   frmProgress* Window() const { return window_; }
 
   void Refused(split::Refusal reason) override;
   void RunStarting() override;
+  // A run other than the split's begins (a join): its panel says `caption`, and its button
+  // cancels whatever the window showed before.
+  void RunStarting(const QString& caption);
   void AppendStatus(const std::string& line) override;
   void Yield() override;
   void WaitingForTheDisk() override;
   void ReportProgress(std::uint64_t done, std::uint64_t total) override;
   void Completed() override;
   void Aborted(const platform::Error& cause) override;
+  // The run ended without completing, however it stopped.
+  void Aborted();
 
  private:
   using Clock = std::chrono::steady_clock;
+  // Opens the progress window unless it is open.
+  void OpenWindow();
   // The run is over: the panel's caption and the launcher lose the share done.
   void EndProgress();
 
@@ -48,6 +58,7 @@ class ProgressLog : public split::SplitHost {
   Clock::time_point started_{};
   Clock::time_point shown_{};
   LauncherEntry launcher_;
+  bool running_ = false;
 };
 
 }  // namespace app

@@ -7,8 +7,18 @@ namespace app {
 StartArguments ReadStartArguments(const QStringList& arguments) {
   StartArguments start;
   bool options = true;
-  for (const QString& argument : arguments) {
-    if (options && argument == QLatin1String("--")) {
+  const QLatin1String joinOption("--join");
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (options && (argument == joinOption || argument.startsWith(joinOption + QLatin1Char('=')))) {
+      if (argument == joinOption && i + 1 == arguments.size()) {
+        start.refusal = QStringLiteral("--join needs a split folder or its JoinFile.bat");
+      } else if (start.join) {
+        start.refusal = QStringLiteral("one join at a time");
+      } else {
+        start.join = argument == joinOption ? arguments[++i] : argument.mid(joinOption.size() + 1);
+      }
+    } else if (options && argument == QLatin1String("--")) {
       options = false;
     } else if (options &&
                (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
@@ -24,16 +34,23 @@ StartArguments ReadStartArguments(const QStringList& arguments) {
       start.file = argument;
     }
   }
+  if (start.refusal.isEmpty() && start.join && start.file) {
+    start.refusal = QStringLiteral("a join takes no file to split: %1").arg(*start.file);
+  }
   return start;
 }
 
 QString StartUsage() {
   return QStringLiteral(
       "Usage: filesplit [FILE]\n"
-      "Opens the window of Varnek Filesplit, with FILE chosen for splitting when it is given.\n"
+      "       filesplit --join FOLDER|BATCH\n"
+      "Opens the window of Varnek Filesplit, with FILE chosen for splitting when it is given,\n"
+      "or joins the pieces of a split FOLDER, or of the folder of its batch file JoinFile.bat,\n"
+      "in a progress window.\n"
       "\n"
-      "  -h, --help     show this help and exit\n"
-      "      --version  show the version and exit\n"
+      "      --join PATH  join the pieces that PATH, a folder or its JoinFile.bat, names\n"
+      "  -h, --help       show this help and exit\n"
+      "      --version    show the version and exit\n"
       "\n"
       "filesplit-cli splits and joins on the command line.\n");
 }

@@ -7,12 +7,13 @@
 namespace app {
 
 // What the program is asked for on its command line: its help or version, which need no
-// display, or its window, with a file chosen when one is named (as a file manager starts it,
-// "filesplit %f").
+// display, its window, with a file chosen when one is named (as a file manager starts it,
+// "filesplit %f"), or the join of a split folder ("filesplit --join %f" on a JoinFile.bat).
 struct StartArguments {
   bool help = false;
   bool version = false;
   std::optional<QString> file;  // as named, relative to the current folder or not
+  std::optional<QString> join;  // the split folder or its batch file, as named
   QString refusal;              // why the arguments cannot be taken; empty when they can
 };
 

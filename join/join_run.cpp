@@ -87,7 +87,8 @@ std::uint64_t ExpectedTotal(const platform::Folder& pieces, std::int64_t pieceCo
 
 }  // namespace
 
-JoinResult RunJoin(const std::string& folder, const std::string& chosenOutput, JoinHost& host) {
+JoinResult RunJoin(const std::string& folder, const std::string& chosenOutput, JoinHost& host,
+                   const std::string& batchName) {
   JoinResult result;
   const auto stop = [&](JoinStatus status, std::string problem) {
     result.status = status;
@@ -99,8 +100,8 @@ JoinResult RunJoin(const std::string& folder, const std::string& chosenOutput, J
   JoinPlanReading reading;
   try {
     pieces.emplace(platform::Folder::Open(folder));
-    LookAheadFile batch(*pieces, split::kJoinBatchName);
-    reading = ReadJoinPlan(batch, pieces->PathOf(split::kJoinBatchName), !chosenOutput.empty());
+    LookAheadFile batch(*pieces, batchName);
+    reading = ReadJoinPlan(batch, pieces->PathOf(batchName), !chosenOutput.empty());
   } catch (const platform::Error& error) {
     return stop(JoinStatus::Refused, error.description());
   }
@@ -119,7 +120,7 @@ JoinResult RunJoin(const std::string& folder, const std::string& chosenOutput, J
   try {
     if (const std::string beyond = PieceBeyond(*pieces, plan.pieceCount); !beyond.empty()) {
       return stopWith(JoinStatus::Failed, "the piece " + pieces->PathOf(beyond) +
-                                              " follows the last one " + split::kJoinBatchName +
+                                              " follows the last one " + batchName +
                                               " names; nothing was joined");
     }
   } catch (const platform::Error& error) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "split/join_batch.h"
+
 namespace join {
 
 // What a join tells of its run, in its own words; the command line and the window each turn it
@@ -41,10 +43,12 @@ struct JoinResult {
   bool checked = false;  // SHA256SUMS checked every piece and the whole
 };
 
-// Joins the pieces that `folder`'s JoinFile.bat names into `chosenOutput`, or, when that is empty,
-// into the batch file's title in the folder. The joined bytes appear under the name only when
+// Joins the pieces that `folder`'s JoinFile.bat (or the batch file `batchName` there, as a
+// file manager hands one over) names into `chosenOutput`, or, when that is empty, into the batch
+// file's title in the folder. The joined bytes appear under the name only when
 // whole and checked; whatever stops the join, nothing is left under it, and a file already there
 // is never replaced.
-JoinResult RunJoin(const std::string& folder, const std::string& chosenOutput, JoinHost& host);
+JoinResult RunJoin(const std::string& folder, const std::string& chosenOutput, JoinHost& host,
+                   const std::string& batchName = split::kJoinBatchName);
 
 }  // namespace join

@@ -16,9 +16,27 @@ namespace platform {
 
 namespace {
 
-// What a start hands over: the file's path, or nothing at all for "be seen". A path may hold any
-// byte but NUL, so it is sent as it is and ends with the connection.
-constexpr qint64 kLongestMessage = 4096;
+// What a start hands over: the file's path, a NUL and the split folder's path for a join, or
+// nothing at all for "be seen". A path may hold any byte but NUL, so it is sent as it is and
+// ends with the connection.
+constexpr qint64 kLongestMessage = 4097;
+
+QByteArray Message(const InstanceRequest& request) {
+  switch (request.kind) {
+    case InstanceRequest::Kind::Show: return {};
+    case InstanceRequest::Kind::Choose: return QFile::encodeName(request.path);
+    case InstanceRequest::Kind::Join: return '\0' + QFile::encodeName(request.path);
+  }
+  return {};
+}
+
+InstanceRequest RequestOf(const QByteArray& message) {
+  if (message.isEmpty()) return {};
+  if (message.front() == '\0') {
+    return {InstanceRequest::Kind::Join, QFile::decodeName(message.mid(1))};
+  }
+  return {InstanceRequest::Kind::Choose, QFile::decodeName(message)};
+}
 
 bool PeerIsThisUser(int fd) {
   ucred peer{};
@@ -48,7 +66,7 @@ bool SendAll(int fd, const QByteArray& message) {
 
 }  // namespace
 
-bool TellRunningInstance(const QString& socketPath, const std::optional<QString>& file) {
+bool TellRunningInstance(const QString& socketPath, const InstanceRequest& request) {
   const QByteArray name = QFile::encodeName(socketPath);
   struct stat info {};
   sockaddr_un address{};
@@ -63,7 +81,7 @@ bool TellRunningInstance(const QString& socketPath, const std::optional<QString>
   if (fd < 0) return false;
   const bool told =
       ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-      PeerIsThisUser(fd) && SendAll(fd, file ? QFile::encodeName(*file) : QByteArray());
+      PeerIsThisUser(fd) && SendAll(fd, Message(request));
   ::close(fd);
   return told;
 }
@@ -95,7 +113,7 @@ void InstanceChannel::Take() {
       const QByteArray message = connection->readAll();
       connection->deleteLater();
       if (message.size() > kLongestMessage) return;
-      emit Asked(message.isEmpty() ? std::nullopt : std::optional(QFile::decodeName(message)));
+      emit Asked(RequestOf(message));
     });
   }
 }

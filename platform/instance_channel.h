@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <optional>
 
 class QLocalServer;
 
@@ -10,13 +9,21 @@ class QLocalServer;
 // socket of the user's own beside the single-instance lock.
 namespace platform {
 
+// What a second start asks of the copy that runs: to be seen, and to choose a file or to join a
+// split folder when it was started with one.
+struct InstanceRequest {
+  enum class Kind { Show, Choose, Join };
+  Kind kind = Kind::Show;
+  QString path;  // a full path, for Choose and Join
+};
+
 // The socket of the copy that runs `programPath`: beside its lock, in the user's runtime folder.
 QString InstanceSocketPath(const QString& programPath);
 
-// Hands `file` (a full path), or nothing but a wish to be seen, to the copy listening at
-// `socketPath`. Answers false when no copy of this user listens there: a socket someone else
-// owns is never spoken to, since the file's name is the user's own business.
-bool TellRunningInstance(const QString& socketPath, const std::optional<QString>& file);
+// Hands `request` to the copy listening at `socketPath`. Answers false when no copy of this user
+// listens there: a socket someone else owns is never spoken to, since the file's name is the
+// user's own business.
+bool TellRunningInstance(const QString& socketPath, const InstanceRequest& request);
 
 // The running copy's ear: listens at `socketPath` (taking over a socket a dead copy left) and
 // tells of each start that handed something, from this user only.
@@ -30,8 +37,8 @@ class InstanceChannel : public QObject {
   bool listening() const;
 
  signals:
-  // A second start asked to be seen, and to choose `file` when it named one.
-  void Asked(std::optional<QString> file);
+  // A second start asked to be seen, and for what it named.
+  void Asked(platform::InstanceRequest request);
 
  private:
   void Take();

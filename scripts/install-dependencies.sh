@@ -30,6 +30,9 @@ packages=(
   # The Debian package and its checks: CPack's dpkg tools, the pixel-exact icon sizes, the man
   # pages from their scdoc sources, and the validators of the package and its desktop files.
   dpkg-dev fakeroot file imagemagick scdoc man-db lintian desktop-file-utils appstream
+  # How a file manager types JoinFile.bat and opens it: the MIME and desktop entry databases,
+  # xdg-mime and gio.
+  shared-mime-info xdg-utils libglib2.0-bin
   bash-completion   # the functions the completion of filesplit-cli is written with, for its test
   librsvg2-bin      # rsvg-convert, to hold the scalable icon against the pixel one
   # Loop-mounted XFS (with reflink) and btrfs images, where the copies share extents.

@@ -110,4 +110,47 @@
         <translation>About %1</translation>
     </message>
 </context>
+<context>
+    <name>JoinLog</name>
+    <message>
+        <source>找不到 %1</source>
+        <translation>There is no %1</translation>
+    </message>
+    <message>
+        <source>合并后的文件 %1 已创建于 %2</source>
+        <translation>Joined file %1 created in %2</translation>
+    </message>
+    <message>
+        <source>正在合并文件，请稍候 . . .</source>
+        <translation>Joining files in progress; Please wait . . .</translation>
+    </message>
+    <message>
+        <source>正在合并 %1 个分割文件为 %2，并以 SHA256SUMS 校验 . . .</source>
+        <translation>Joining %1 split files into %2, checked against SHA256SUMS . . .</translation>
+    </message>
+    <message>
+        <source>正在合并 %1 个分割文件为 %2 . . .</source>
+        <translation>Joining %1 split files into %2 . . .</translation>
+    </message>
+    <message>
+        <source>分割文件 %1  已合并  %2 字节</source>
+        <translation>Split file %1  joined  %2 Bytes</translation>
+    </message>
+    <message>
+        <source>每个分割文件及合并后的文件均与 SHA256SUMS 相符</source>
+        <translation>Every piece and the joined file match SHA256SUMS</translation>
+    </message>
+    <message>
+        <source>全部 %1 个分割文件的长度无误</source>
+        <translation>All %1 split files have the lengths the split writes</translation>
+    </message>
+    <message>
+        <source>合并中止</source>
+        <translation>Join Aborted</translation>
+    </message>
+    <message>
+        <source>合并分割文件</source>
+        <translation>Join the pieces</translation>
+    </message>
+</context>
 </TS>

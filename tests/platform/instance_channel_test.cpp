@@ -26,25 +26,32 @@ bool Within(Condition done) {
   return done();
 }
 
-TEST(InstanceChannel, ASecondStartHandsItsFileOrOnlyAsksToBeSeen) {
+using Kind = InstanceRequest::Kind;
+
+TEST(InstanceChannel, ASecondStartHandsItsFileOrItsJoinOrOnlyAsksToBeSeen) {
   test_support::TempFolder runtime;
   const QString socket = QString::fromStdString(runtime / "copy.socket");
-  EXPECT_FALSE(TellRunningInstance(socket, std::nullopt)) << "nobody listens yet";
+  EXPECT_FALSE(TellRunningInstance(socket, {})) << "nobody listens yet";
 
   InstanceChannel channel(socket);
   ASSERT_TRUE(channel.listening());
-  std::vector<std::optional<QString>> asked;
+  std::vector<InstanceRequest> asked;
   QObject::connect(&channel, &InstanceChannel::Asked,
-                   [&](const std::optional<QString>& file) { asked.push_back(file); });
+                   [&](const InstanceRequest& request) { asked.push_back(request); });
 
+  // Any name, as it stands, the join's as the file's.
   const QString named = QString::fromUtf8("/home/me/中文 report\n100%.zip ");
-  EXPECT_TRUE(TellRunningInstance(socket, named));
-  ASSERT_TRUE(Within([&] { return asked.size() == 1; }));
-  EXPECT_EQ(asked[0], std::optional(named)) << "any name, as it stands";
-
-  EXPECT_TRUE(TellRunningInstance(socket, std::nullopt));
-  ASSERT_TRUE(Within([&] { return asked.size() == 2; }));
-  EXPECT_EQ(asked[1], std::nullopt);
+  const std::vector<InstanceRequest> requests = {{Kind::Choose, named},
+                                                 {Kind::Show, QString()},
+                                                 {Kind::Join, named + QStringLiteral("/JoinFile.bat")},
+                                                 {Kind::Choose, QStringLiteral("/")}};
+  for (const InstanceRequest& request : requests) {
+    const std::size_t before = asked.size();
+    EXPECT_TRUE(TellRunningInstance(socket, request));
+    ASSERT_TRUE(Within([&] { return asked.size() == before + 1; }));
+    EXPECT_EQ(asked.back().kind, request.kind) << request.path.toStdString();
+    EXPECT_EQ(asked.back().path, request.path);
+  }
 }
 
 TEST(InstanceChannel, ACopyTakesOverTheSocketADeadCopyLeft) {
@@ -57,20 +64,20 @@ TEST(InstanceChannel, ACopyTakesOverTheSocketADeadCopyLeft) {
   std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
   ASSERT_EQ(::bind(dead, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   ::close(dead);
-  EXPECT_FALSE(TellRunningInstance(QString::fromStdString(path), std::nullopt));
+  EXPECT_FALSE(TellRunningInstance(QString::fromStdString(path), {}));
 
   InstanceChannel channel(QString::fromStdString(path));
   EXPECT_TRUE(channel.listening());
   bool asked = false;
   QObject::connect(&channel, &InstanceChannel::Asked, [&] { asked = true; });
-  EXPECT_TRUE(TellRunningInstance(QString::fromStdString(path), std::nullopt));
+  EXPECT_TRUE(TellRunningInstance(QString::fromStdString(path), {}));
   EXPECT_TRUE(Within([&] { return asked; }));
 }
 
 TEST(InstanceChannel, APlainFileAtTheSocketsNameIsNeverSpokenTo) {
   test_support::TempFolder runtime;
   test_support::WriteFile(runtime / "copy.socket", "not a socket");
-  EXPECT_FALSE(TellRunningInstance(QString::fromStdString(runtime / "copy.socket"), std::nullopt));
+  EXPECT_FALSE(TellRunningInstance(QString::fromStdString(runtime / "copy.socket"), {}));
 }
 
 }  // namespace
