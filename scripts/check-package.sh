@@ -44,7 +44,7 @@ diff "$work/package.files" "$work/install.files" ||
   { echo "FAIL: cmake --install (>) and the package (<) differ"; exit 1; }
 sed 's/^\./  /' "$work/package.files"
 
-for check in desktop_files man_pages completion round_trip; do
+for check in desktop_files man_pages completion round_trip join_from_file_manager; do
   echo "== $check"
   bash "tests/packaging/${check}_test.sh" "$root"
 done

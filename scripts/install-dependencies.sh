@@ -32,7 +32,7 @@ packages=(
   dpkg-dev fakeroot file imagemagick scdoc man-db lintian desktop-file-utils appstream
   # How a file manager types JoinFile.bat and opens it: the MIME and desktop entry databases,
   # xdg-mime and gio.
-  shared-mime-info xdg-utils libglib2.0-bin
+  shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
   bash-completion   # the functions the completion of filesplit-cli is written with, for its test
   librsvg2-bin      # rsvg-convert, to hold the scalable icon against the pixel one
   # Loop-mounted XFS (with reflink) and btrfs images, where the copies share extents.

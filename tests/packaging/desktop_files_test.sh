@@ -15,7 +15,19 @@ for key in 'Name=Varnek Filesplit' 'Name[zh_CN]=Varnek文件分割器' 'Exec=fil
   'StartupWMClass=filesplit' 'Terminal=false' 'Categories=Utility;'; do
   grep -qxF "$key" "$entry" || fail "$entry lacks '$key'"
 done
-! grep -q '^MimeType=' "$entry" || fail "$entry claims file types, but the program opens none"
+! grep -q '^MimeType=' "$entry" || fail "$entry claims file types, but the program splits any file"
+
+# The entry that a file manager runs on a JoinFile.bat: in no menu, for the type the MIME package
+# gives the batch file.
+join_entry=$share/applications/$id.Join.desktop
+desktop-file-validate "$join_entry"
+for key in 'Name=Join the pieces' 'Exec=filesplit --join %f' "Icon=$id" 'NoDisplay=true' \
+  'MimeType=application/x-filesplit-join-batch;'; do
+  grep -qxF "$key" "$join_entry" || fail "$join_entry lacks '$key'"
+done
+mime=$share/mime/packages/$id.xml
+grep -qF '<mime-type type="application/x-filesplit-join-batch">' "$mime" ||
+  fail "$mime types no join batch"
 
 # validate-tree also checks that the metainfo's launchable names a desktop entry of the tree.
 appstreamcli validate-tree --no-net "$root"
