@@ -33,7 +33,7 @@ update-desktop-database "$root/usr/share/applications"
 split_folder() {  # split_folder NAME: a file split into three pieces, in its own folder
   mkdir "$work/$1"
   head -c 250000 /dev/urandom >"$work/$1/报告 $1.bin"
-  (cd "$work/$1" && filesplit-cli split --checksum "报告 $1.bin" 100000 >/dev/null)
+  (cd "$work/$1" && filesplit-cli split --checksum "报告 $1.bin" 100000 Bytes >/dev/null)
   mv "$work/$1/报告 $1.bin" "$work/$1.source"
   echo "$work/$1/SplitFile1"
 }
