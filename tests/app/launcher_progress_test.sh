@@ -2,7 +2,8 @@
 # Splits a file into pieces of 1 GiB with the real program in a real X server, on a session bus of
 # its own, and reads with dbus-monitor what a dock or KDE Plasma's task manager hears of it: the
 # launcher-entry signal of the program's desktop entry, with a share of the run done while the
-# first piece is still copied, and the progress taken off the launcher once the run is over.
+# first piece is still copied, and the progress taken off the launcher once the run is over; the
+# same for the join of those pieces that a second start hands to the program.
 #   launcher_progress_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -55,20 +56,36 @@ for _ in $(seq 1200); do [ -f "$folder/JoinFile.bat" ] && break; sleep 0.1; done
   fail "the first piece is not 1 GiB: the unit was not MB"
 sleep 1
 
-# Each Update: the desktop entry it names, then its progress and whether it shows.
-updates=$(awk '
-  /member=Update/ { entry = ""; progress = ""; visible = "" }
-  /string "application:/ { entry = $2 }
-  /string "progress"$/ { want = "progress" }
-  /string "progress-visible"/ { want = "visible" }
-  /variant/ { if (want == "progress") progress = $3; if (want == "visible") { visible = $3;
-    print entry, progress, visible }; want = "" }' "$work/monitor.log")
-echo "$updates" | head -n 3
-[ -n "$updates" ] || fail "the bus carried no launcher-entry update"
-grep -qv '^"application://example.morvath.Filesplit.desktop" ' <<<"$updates" &&
-  fail "an update names another desktop entry"
-awk '$3 == "true" && $2 > 0 && $2 < 0.5 { found = 1 } END { exit !found }' <<<"$updates" ||
-  fail "no share of the first piece was shown"
-[ "$(tail -n 1 <<<"$updates" | awk '{ print $3 }')" = false ] ||
-  fail "the progress stayed on the launcher after the run"
+# Each Update from line FROM of the monitor's log on: the desktop entry it names, then its
+# progress and whether it shows.
+updates_from() {  # updates_from FROM
+  tail -n +"$1" "$work/monitor.log" | awk '
+    /member=Update/ { entry = ""; progress = ""; visible = "" }
+    /string "application:/ { entry = $2 }
+    /string "progress"$/ { want = "progress" }
+    /string "progress-visible"/ { want = "visible" }
+    /variant/ { if (want == "progress") progress = $3; if (want == "visible") { visible = $3;
+      print entry, progress, visible }; want = "" }'
+}
+check_updates() {  # check_updates RUN UPDATES
+  echo "$2" | head -n 3
+  [ -n "$2" ] || fail "the bus carried no launcher-entry update for the $1"
+  grep -qv '^"application://example.morvath.Filesplit.desktop" ' <<<"$2" &&
+    fail "an update of the $1 names another desktop entry"
+  awk '$3 == "true" && $2 > 0 && $2 < 0.5 { found = 1 } END { exit !found }' <<<"$2" ||
+    fail "no share of the first piece was shown in the $1"
+  [ "$(tail -n 1 <<<"$2" | awk '{ print $3 }')" = false ] ||
+    fail "the progress stayed on the launcher after the $1"
+}
+check_updates split "$(updates_from 1)"
+
+echo "* a second start joins the pieces in the program that runs, with the same progress"
+seen=$(($(wc -l <"$work/monitor.log") + 1))
+"$work/program/filesplit" --join "$folder" || fail "the second start failed"
+joined=$folder/large.bin
+for _ in $(seq 1200); do [ -f "$joined" ] && break; sleep 0.1; done
+[ -f "$joined" ] || fail "the join made no large.bin"
+cmp "$joined" "$work/files/large.bin" || fail "the joined file differs from the source"
+sleep 1
+check_updates join "$(updates_from "$seen")"
 echo "launcher progress: ok"
