@@ -108,6 +108,8 @@ void frmSplit::ChooseFile(const QString& path) {
 
 void frmSplit::AskedAgain(const std::optional<QString>& file) {
   if (file && QFileInfo(*file).isFile()) ChooseFile(*file);
+  // A program started for a join has no main window yet: started from the menu, it shows one.
+  if (isHidden()) Show();
   if (isMinimized()) showNormal();
   // Where the platform lets a program bring a window up (not on Wayland, which asks for a token
   // the second start does not hand over).

@@ -258,5 +258,27 @@ TEST_F(JoinWindowTest, AJoinAskedForDuringASplitFollowsItInTheSameLog) {
   EXPECT_EQ(ReadFile(folder + "/" + kTitle), source_);
 }
 
+// As a file manager starts it: no main window, the log alone, until the program is started again
+// with nothing to open, which shows the main window.
+TEST(JoinAlone, TheLogStandsAloneUntilTheProgramIsStartedAgain) {
+  test_support::TempFolder applicationFolder;
+  StandInServices services{applicationFolder.path()};
+  frmSplit window;
+  const std::string folder = applicationFolder / "SplitFile1";
+  ::mkdir(folder.c_str(), 0755);
+  WriteFile(folder + "/SplitFile.001", "abc");
+  split::WriteJoinBatch(platform::Folder::Open(folder), split::BuildJoinCommand(1, kTitle));
+  window.Join(QString::fromStdString(folder));
+  ASSERT_NE(window.ProgressWindow(), nullptr);
+  EXPECT_TRUE(window.ProgressWindow()->isVisible());
+  EXPECT_EQ(window.ProgressWindow()->parentWidget(), nullptr) << "it belongs to no hidden window";
+  EXPECT_TRUE(window.isHidden());
+  EXPECT_EQ(ReadFile(folder + "/" + kTitle), "abc");
+  window.AskedAgain(std::nullopt);
+  EXPECT_TRUE(window.isVisible());
+  window.ProgressWindow()->close();
+  QCoreApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace app::testing
