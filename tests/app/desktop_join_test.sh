@@ -22,15 +22,6 @@ fail() {
   exit 1
 }
 step() { echo "* $*"; }
-within() {  # within TENTHS COMMAND...
-  local tries=$1
-  shift
-  for ((; tries > 0; tries--)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 click() {  # click WINDOW X Y
   xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1
 }

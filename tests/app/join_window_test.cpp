@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -200,20 +199,9 @@ TEST_F(JoinWindowTest, ABatchFileThatIsNoJoinIsRefusedWithItsName) {
 
 TEST_F(JoinWindowTest, ThePanelsCaptionTellsTheShareDoneWhileAJoinGoesOn) {
   SessionLocale locale{"en_US.UTF-8"};
-  const QRegularExpression running(
-      QRegularExpression::escape(QStringLiteral("Joining files in progress; Please wait . . .")) +
-      QStringLiteral(" (\\d+) %(, [0-9:]+( s)? left)?"));
-  std::vector<int> shares;
-  QTimer probe;
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    const frmProgress* progress = window.ProgressWindow();
-    if (progress == nullptr) return;
-    const QRegularExpressionMatch shown = running.match(progress->LinuxFrame().Caption());
-    if (shown.hasMatch() && (shares.empty() || shares.back() != shown.captured(1).toInt())) {
-      shares.push_back(shown.captured(1).toInt());
-    }
-  });
-  probe.start(0);
+  const CaptionShares caption(window,
+                              QStringLiteral("Joining files in progress; Please wait . . ."));
+  const std::vector<int>& shares = caption.seen();
   // Two pieces of 12 MB, each copied in three blocks with the window live in between.
   const std::string folder = SplitFolder(2, 12 << 20, 12 << 20);
   window.Join(QString::fromStdString(folder));

@@ -47,15 +47,6 @@ app=$!
 pids+=($app)
 
 alive() { kill -0 "$app" 2>/dev/null; }
-within() {  # within TENTHS COMMAND...: tries the command every tenth of a second until it succeeds
-  local tries=$1
-  shift
-  for ((; tries > 0; tries--)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 ended() { ! alive; }
 shown_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown_other() {

@@ -94,20 +94,9 @@ TEST_F(ProgressWindowTest, TheScreenShowsTheFirstLinesWhileTheRunGoesOn) {
 // A long piece adds no line to the log for a while: the panel's caption tells the share done and
 // the time left meanwhile, and has its own words back when the run ends, however it ends.
 TEST_F(ProgressWindowTest, ThePanelsCaptionTellsTheShareDoneWhileTheRunGoesOn) {
-  const QString design = QStringLiteral("Splitting file in progress; Please wait . . .");
-  const QRegularExpression running(QRegularExpression::escape(design) +
-                                   QStringLiteral(" (\\d+) %(, [0-9:]+( s)? left)?"));
-  std::vector<int> shares;
-  QTimer probe;
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    const frmProgress* progress = window.ProgressWindow();
-    if (progress == nullptr) return;
-    const QRegularExpressionMatch shown = running.match(progress->LinuxFrame().Caption());
-    if (shown.hasMatch() && (shares.empty() || shares.back() != shown.captured(1).toInt())) {
-      shares.push_back(shown.captured(1).toInt());
-    }
-  });
-  probe.start(0);
+  const CaptionShares caption(window,
+                              QStringLiteral("Splitting file in progress; Please wait . . ."));
+  const std::vector<int>& shares = caption.seen();
   // Two pieces of 12 MB, each copied in three blocks with the window live in between.
   Prepare(SourceFile(24 << 20), "12", 2);
   Click(window.cSplit());
@@ -120,6 +109,8 @@ TEST_F(ProgressWindowTest, ThePanelsCaptionTellsTheShareDoneWhileTheRunGoesOn) {
   const std::string source = SourceFile(24 << 20, "vanishing.bin");
   Prepare(source, "12", 2);
   bool removed = false;
+  QTimer probe;
+  probe.start(0);
   QObject::connect(&probe, &QTimer::timeout, [&] {
     if (!removed && Exists(Folder(2).toStdString() + "/SplitFile.001")) {
       removed = ::unlink(source.c_str()) == 0;

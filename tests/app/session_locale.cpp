@@ -27,10 +27,11 @@ SessionLocale::SessionLocale(const std::string& lang) {
   chosen_ = UseTheUsersLanguage();
 }
 
+// The language goes back to the one the restored variables choose, as the tests' own session
+// chooses it.
 SessionLocale::~SessionLocale() {
-  for (const char* name : kNames) SetVariable(name, std::nullopt);
-  UseTheUsersLanguage();
   for (std::size_t i = 0; i < kNames.size(); ++i) SetVariable(kNames[i], saved_[i]);
+  UseTheUsersLanguage();
 }
 
 }  // namespace app::testing

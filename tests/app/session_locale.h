@@ -10,7 +10,7 @@ namespace app::testing {
 
 // A session's locale variables, as a desktop login sets them, and the program's choice of
 // language from them made the way it is made at start-up. Afterwards the variables are as they
-// were and the windows speak the design's language again.
+// were and the windows speak the language those choose again.
 class SessionLocale {
  public:
   // LANG set to `lang` (unset when empty), LANGUAGE, LC_ALL and LC_MESSAGES unset.

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <optional>
 #include <string>
@@ -22,6 +24,32 @@
 #include "tests/support/temp_folder.h"
 
 namespace app::testing {
+
+// The shares done that the progress window's panel shows after its run's `caption` while a run
+// goes on, each as it first appears, looked at on every turn of the event loop.
+class CaptionShares {
+ public:
+  CaptionShares(const frmSplit& window, const QString& caption)
+      : running_(QRegularExpression::escape(caption) +
+                 QStringLiteral(" (\\d+) %(, [0-9:]+( s)? left)?")) {
+    QObject::connect(&probe_, &QTimer::timeout, [this, &window] {
+      const frmProgress* progress = window.ProgressWindow();
+      if (progress == nullptr) return;
+      const QRegularExpressionMatch shown = running_.match(progress->LinuxFrame().Caption());
+      if (shown.hasMatch() && (seen_.empty() || seen_.back() != shown.captured(1).toInt())) {
+        seen_.push_back(shown.captured(1).toInt());
+      }
+    });
+    probe_.start(0);
+  }
+
+  const std::vector<int>& seen() const { return seen_; }
+
+ private:
+  QRegularExpression running_;
+  QTimer probe_;
+  std::vector<int> seen_;
+};
 
 // The main window, shown and active, with the program's folder in a temporary one.
 class MainWindowTest : public ::testing::Test {

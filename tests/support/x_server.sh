@@ -25,6 +25,16 @@ export XDG_RUNTIME_DIR=$work/runtime
 # string checks report as an overflow; that check is for our code, not the system's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
 
+within() {  # within TENTHS COMMAND...: tries the command every tenth of a second until it succeeds
+  local tries=$1
+  shift
+  for ((; tries > 0; tries--)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The first visible window whose name matches NAME, waited for up to a minute (a start under the sanitizers is slow), but not once the
 # process PID (if given) has ended; nothing when none appears.
 window_named() {  # window_named NAME [PID]
