@@ -4,9 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "join/file_blocks.h"
+#include "join/digest_pool.h"
 #include "join/piece_lengths.h"
-#include "join/sha256.h"
 #include "split/join_batch.h"
 
 namespace join {
@@ -54,8 +53,10 @@ std::string CopyCheckedPieces(const platform::Folder& pieces, const split::JoinP
                               const JoinDigests* digests, platform::File& output,
                               std::uint64_t expectedTotal, JoinHost& host) {
   PieceLengthCheck lengths(plan.pieceCount);
-  std::optional<Sha256> joined;
-  if (digests) joined.emplace();
+  // The digests are taken of the bytes read back from the output, the very bytes that are
+  // published, on the other cores while the copy goes on.
+  std::optional<DigestPool> checks;
+  if (digests) checks.emplace(output);
   std::uint64_t joinedLength = 0;
   for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
     const std::string name = split::PieceName(number);
@@ -65,33 +66,32 @@ std::string CopyCheckedPieces(const platform::Folder& pieces, const split::JoinP
     if (const auto wrong = lengths.Take(number, length)) {
       return LengthProblem(pieces, plan.pieceCount, wrong);
     }
-    // The kernel's copy, which shares the piece's extents where the file system can; the digests
-    // are then taken of the bytes read back from the output, the very bytes that are published.
+    // The kernel's copy, which shares the piece's extents where the file system can.
     platform::CopyRange(piece, 0, length, output, [&](std::uint64_t copied) {
+      if (checks) checks->Written(joinedLength + copied);
       host.ReportProgress(joinedLength + copied, expectedTotal);
       host.Yield();
     });
-    if (digests) {
-      Sha256 digest;
-      ForEachBlock(output, joinedLength, length, [&](std::string_view block) {
-        digest.Update(block);
-        joined->Update(block);
-      });
-      if (!Matches(digest.HexDigest(), digests->pieces[static_cast<std::size_t>(number - 1)])) {
-        // A piece cut short fails its digest before the pieces after it show its length wrong.
-        if (std::string problem = LengthProblem(pieces, plan.pieceCount); !problem.empty()) {
-          return problem;
-        }
-        return "the piece " + pieces.PathOf(name) + " does not match its checksum in " +
-               kChecksumsName + "; nothing was joined";
-      }
+    if (checks) {
+      checks->Add(number, joinedLength, length,
+                  digests->pieces[static_cast<std::size_t>(number - 1)]);
     }
     joinedLength += length;
     host.PieceJoined(number, length);
     host.ReportProgress(joinedLength, expectedTotal);
     host.Yield();
   }
-  if (digests && !Matches(joined->HexDigest(), digests->joined)) {
+  if (!checks) return "";
+  const DigestPool::Outcome checked = checks->Finish([&] { host.Yield(); });
+  if (checked.firstMismatch) {
+    // A piece cut short fails its digest before the pieces after it show its length wrong.
+    if (std::string problem = LengthProblem(pieces, plan.pieceCount); !problem.empty()) {
+      return problem;
+    }
+    return "the piece " + pieces.PathOf(split::PieceName(*checked.firstMismatch)) +
+           " does not match its checksum in " + kChecksumsName + "; nothing was joined";
+  }
+  if (!Matches(checked.wholeDigest, digests->joined)) {
     return "the joined pieces do not match the checksum of " + plan.title + " in " +
            kChecksumsName + "; nothing was joined";
   }

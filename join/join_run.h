@@ -18,13 +18,15 @@ class JoinHost {
   // `checked`.
   virtual void Starting(std::int64_t /*pieceCount*/, std::uint64_t /*totalBytes*/,
                         const std::string& /*outputPath*/, bool /*checked*/) {}
-  // The piece `number`, of `length` bytes, is in the joined file (and matched its checksum).
+  // The piece `number`, of `length` bytes, is in the joined file; its checksum, when SHA256SUMS
+  // has one, is checked alongside and told of by the end of the join.
   virtual void PieceJoined(std::int64_t /*number*/, std::uint64_t /*length*/) {}
   // Every piece is in and every check held; the joined file is being published.
   virtual void AllChecked() {}
   // Bytes of the joined file written so far, told between blocks and after every piece.
   virtual void ReportProgress(std::uint64_t /*done*/, std::uint64_t /*total*/) {}
-  // Lets pending events run: told after every piece and between the blocks of a long one.
+  // Lets pending events run: told after every piece, between the blocks of a long one, and while
+  // the last checksums are taken.
   virtual void Yield() {}
 };
 
