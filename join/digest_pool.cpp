@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <system_error>
 
 #include "join/file_blocks.h"
 #include "join/sha256.h"
+#include "platform/error.h"
 
 namespace join {
 
@@ -23,17 +25,29 @@ constexpr std::uint64_t kWholeStep = 4u << 20;
 
 DigestPool::DigestPool(const platform::File& file, unsigned workers) : file_(file) {
   if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency());
-  threads_.emplace_back([this] { HashWhole(); });
-  for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { CheckPieces(); });
+  // Short of memory or of threads, the checks go on with the workers there are: the whole
+  // file's thread and one worker are enough.
+  try {
+    threads_.emplace_back([this] { HashWhole(); });
+    for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { CheckPieces(); });
+  } catch (const std::system_error& error) {
+    if (threads_.size() < 2) {
+      Stop();
+      throw platform::SystemError(error.code().value(), "starting the checks of", file.path());
+    }
+  }
 }
 
-DigestPool::~DigestPool() {
+DigestPool::~DigestPool() { Stop(); }
+
+void DigestPool::Stop() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   changed_.notify_all();
   for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
 }
 
 void DigestPool::Add(std::int64_t number, std::uint64_t offset, std::uint64_t length,

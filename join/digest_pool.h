@@ -22,7 +22,8 @@ namespace join {
 // is a block or two a thread, whatever the pieces' sizes.
 class DigestPool {
  public:
-  // Reads `file`, which the caller writes on and keeps open; `workers` 0 takes one a core.
+  // Reads `file`, which the caller writes on and keeps open; `workers` 0 takes one a core. Raises
+  // platform::Error when not even two threads can be started.
   explicit DigestPool(const platform::File& file, unsigned workers = 0);
   // Stops the threads, done or not.
   ~DigestPool();
@@ -53,6 +54,8 @@ class DigestPool {
     std::uint64_t length;
     const JoinDigests::Digest* expected;
   };
+  // Ends the threads and waits for them.
+  void Stop();
   void CheckPieces();
   void HashWhole();
   void Fail(std::exception_ptr failure);
