@@ -51,15 +51,28 @@ class ConsoleHost : public split::SplitHost {
   void ReportProgress(std::uint64_t done, std::uint64_t total) override {
     progress_.Update(done, total);
   }
-  void PiecesOnDisk(const platform::Folder& folder, std::int32_t pieceCount) override {
-    if (checksumsJoinedName_) join::WriteChecksums(folder, pieceCount, *checksumsJoinedName_);
+  // The pieces are hashed on the other cores as they come, while the next ones are copied.
+  void PieceWritten(const platform::Folder& folder, std::int32_t number) override {
+    if (!checksumsJoinedName_) return;
+    if (!sums_) sums_.emplace(folder);
+    sums_->PieceWritten(number);
+  }
+  void PiecesOnDisk(const platform::Folder& folder, std::int32_t) override {
+    if (!checksumsJoinedName_) return;
+    if (!sums_) sums_.emplace(folder);
+    sums_->Publish(*checksumsJoinedName_, [] {});
+    sums_.reset();
   }
   void Completed() override {}
-  void Aborted(const platform::Error& cause) override { abortReason_ = cause.description(); }
+  void Aborted(const platform::Error& cause) override {
+    sums_.reset();  // no list of a run that did not complete
+    abortReason_ = cause.description();
+  }
 
  private:
   TerminalProgress progress_{stderr};
   std::optional<std::string> checksumsJoinedName_;
+  std::optional<join::ChecksumsInStep> sums_;
   std::string abortReason_;
 };
 

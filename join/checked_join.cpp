@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "join/digest_pool.h"
+#include "join/file_blocks.h"
 #include "join/piece_lengths.h"
 #include "split/join_batch.h"
 
@@ -54,9 +55,25 @@ std::string CopyCheckedPieces(const platform::Folder& pieces, const split::JoinP
                               std::uint64_t expectedTotal, JoinHost& host) {
   PieceLengthCheck lengths(plan.pieceCount);
   // The digests are taken of the bytes read back from the output, the very bytes that are
-  // published, on the other cores while the copy goes on.
+  // published, on the other cores while the copy goes on. Where each piece ends in the output is
+  // set before the pool hears of the piece.
+  std::vector<std::uint64_t> ends;
+  std::optional<std::int64_t> firstMismatch;
   std::optional<DigestPool> checks;
-  if (digests) checks.emplace(output);
+  if (digests) {
+    ends.assign(static_cast<std::size_t>(plan.pieceCount) + 1, 0);
+    checks.emplace(
+        [&](std::int64_t number, const std::function<void(std::string_view)>& each) {
+          const auto index = static_cast<std::size_t>(number);
+          ForEachBlock(output, ends[index - 1], ends[index] - ends[index - 1], each);
+        },
+        [&](std::int64_t number, const std::string& digest) {
+          if (!Matches(digest, digests->pieces[static_cast<std::size_t>(number - 1)]) &&
+              (!firstMismatch || number < *firstMismatch)) {
+            firstMismatch = number;
+          }
+        });
+  }
   std::uint64_t joinedLength = 0;
   for (std::int64_t number = 1; number <= plan.pieceCount; ++number) {
     const std::string name = split::PieceName(number);
@@ -68,30 +85,29 @@ std::string CopyCheckedPieces(const platform::Folder& pieces, const split::JoinP
     }
     // The kernel's copy, which shares the piece's extents where the file system can.
     platform::CopyRange(piece, 0, length, output, [&](std::uint64_t copied) {
-      if (checks) checks->Written(joinedLength + copied);
       host.ReportProgress(joinedLength + copied, expectedTotal);
       host.Yield();
     });
-    if (checks) {
-      checks->Add(number, joinedLength, length,
-                  digests->pieces[static_cast<std::size_t>(number - 1)]);
-    }
     joinedLength += length;
+    if (checks) {
+      ends[static_cast<std::size_t>(number)] = joinedLength;
+      checks->Add(number);
+    }
     host.PieceJoined(number, length);
     host.ReportProgress(joinedLength, expectedTotal);
     host.Yield();
   }
   if (!checks) return "";
-  const DigestPool::Outcome checked = checks->Finish([&] { host.Yield(); });
-  if (checked.firstMismatch) {
+  const std::string wholeDigest = checks->Finish([&] { host.Yield(); });
+  if (firstMismatch) {
     // A piece cut short fails its digest before the pieces after it show its length wrong.
     if (std::string problem = LengthProblem(pieces, plan.pieceCount); !problem.empty()) {
       return problem;
     }
-    return "the piece " + pieces.PathOf(split::PieceName(*checked.firstMismatch)) +
+    return "the piece " + pieces.PathOf(split::PieceName(*firstMismatch)) +
            " does not match its checksum in " + kChecksumsName + "; nothing was joined";
   }
-  if (!Matches(checked.wholeDigest, digests->joined)) {
+  if (!Matches(wholeDigest, digests->joined)) {
     return "the joined pieces do not match the checksum of " + plan.title + " in " +
            kChecksumsName + "; nothing was joined";
   }

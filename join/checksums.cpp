@@ -2,12 +2,13 @@
 
 #include <cctype>
 #include <climits>
+#include <map>
 #include <tuple>
 
+#include "join/digest_pool.h"
 #include "join/file_blocks.h"
 #include "join/look_ahead_file.h"
 #include "join/piece_number.h"
-#include "join/sha256.h"
 #include "platform/bounded_writer.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -46,28 +47,57 @@ std::string JoinedFileName(const std::string& sourceTitle) {
   return split::ReadJoinBatch(split::BuildJoinCommand(1, sourceTitle) + "\r\n").title;
 }
 
+struct ChecksumsInStep::State {
+  explicit State(const platform::Folder& pieces)
+      : folder(pieces.Duplicate()),
+        sums(folder, kChecksumsName, "sums"),
+        lines(sums.file()),
+        pool(
+            [this](std::int64_t number, const std::function<void(std::string_view)>& each) {
+              ForEachBlock(platform::File::OpenForReadingIn(folder, split::PieceName(number)),
+                           each);
+            },
+            [this](std::int64_t number, const std::string& digest) { Take(number, digest); }) {}
+
+  // The pool tells the digests in any order, one at a time: each line goes out once those of
+  // the pieces before it are out, so that the list of a million pieces is never held whole.
+  void Take(std::int64_t number, const std::string& digest) {
+    early.emplace(number, digest);
+    while (!early.empty() && early.begin()->first == nextLine) {
+      lines.Add(Line(early.begin()->second, split::PieceName(nextLine)));
+      early.erase(early.begin());
+      ++nextLine;
+    }
+  }
+
+  platform::Folder folder;
+  platform::PublishedFile sums;
+  platform::BoundedWriter lines;
+  std::map<std::int64_t, std::string> early;  // digests of pieces after the next line's
+  std::int64_t nextLine = 1;
+  DigestPool pool;  // the last member: its threads end before the rest goes
+};
+
+ChecksumsInStep::ChecksumsInStep(const platform::Folder& folder)
+    : state_(std::make_unique<State>(folder)) {}
+
+ChecksumsInStep::~ChecksumsInStep() = default;
+
+void ChecksumsInStep::PieceWritten(std::int64_t number) { state_->pool.Add(number); }
+
+void ChecksumsInStep::Publish(const std::string& joinedName,
+                              const std::function<void()>& waiting) {
+  const std::string joined = state_->pool.Finish(waiting);
+  state_->lines.Add(Line(joined, joinedName));
+  state_->lines.Flush();
+  state_->sums.Publish();
+}
+
 void WriteChecksums(const platform::Folder& folder, std::int64_t pieceCount,
                     const std::string& joinedName) {
-  // A list cut off would pass pieces it no longer names: it takes its name only when whole and
-  // on the disk, and a failure or an ending signal takes the temporary away.
-  platform::PublishedFile sums(folder, kChecksumsName, "sums");
-  // Each line goes out as its piece is read, so that the list of a million pieces is never held
-  // whole. One read of every piece gives its own digest and, in order, the joined file's.
-  platform::BoundedWriter lines(sums.file());
-  Sha256 joined;
-  for (std::int64_t number = 1; number <= pieceCount; ++number) {
-    const std::string name = split::PieceName(number);
-    const auto piece = platform::File::OpenForReadingIn(folder, name);
-    Sha256 digest;
-    ForEachBlock(piece, [&](std::string_view block) {
-      digest.Update(block);
-      joined.Update(block);
-    });
-    lines.Add(Line(digest.HexDigest(), name));
-  }
-  lines.Add(Line(joined.HexDigest(), joinedName));
-  lines.Flush();
-  sums.Publish();
+  ChecksumsInStep sums(folder);
+  for (std::int64_t number = 1; number <= pieceCount; ++number) sums.PieceWritten(number);
+  sums.Publish(joinedName, [] {});
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +25,32 @@ inline constexpr const char* kChecksumsName = "SHA256SUMS";
 // holds it, read back.
 std::string JoinedFileName(const std::string& sourceTitle);
 
+// SHA256SUMS for the pieces of a split, made while the split writes them: each piece is read
+// and hashed on the other cores as soon as it is whole, and the file they join into in one pass
+// that follows them, so that the list waits at the end for little more than the last piece.
+// The list appears under its name only once whole and on the disk; a failure, an ending signal
+// or an object destroyed before Publish leaves no file of it.
+class ChecksumsInStep {
+ public:
+  // For the pieces in `folder`, which this keeps open itself.
+  explicit ChecksumsInStep(const platform::Folder& folder);
+  ~ChecksumsInStep();
+  ChecksumsInStep(const ChecksumsInStep&) = delete;
+  ChecksumsInStep& operator=(const ChecksumsInStep&) = delete;
+
+  // Piece `number` is whole and closed; pieces come in order, from 1 on.
+  void PieceWritten(std::int64_t number);
+  // Waits for the digests, telling `waiting` every tenth of a second, ends the list with the
+  // line of the joined file, `joinedName`, and gives it its name.
+  void Publish(const std::string& joinedName, const std::function<void()>& waiting);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
 // Writes SHA256SUMS into `folder` for the pieces 1 to `pieceCount` in it and for the file they
-// join into, `joinedName`, from the pieces as they are on disk. The name appears only once the
-// file is whole and on the disk; a failure, or a process ended meanwhile, leaves no file of it.
+// join into, `joinedName`, from the pieces as they are on disk, as ChecksumsInStep does.
 void WriteChecksums(const platform::Folder& folder, std::int64_t pieceCount,
                     const std::string& joinedName);
 

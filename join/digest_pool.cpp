@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string_view>
 #include <system_error>
 
-#include "join/file_blocks.h"
 #include "join/sha256.h"
 #include "platform/error.h"
 
@@ -13,27 +11,26 @@ namespace join {
 
 namespace {
 
-// Pieces waiting for a worker at most: enough to keep every core busy, few enough that a join of
-// a million small pieces never holds a million tasks.
-constexpr std::size_t kWaitingTasks = 1024;
-
-// The whole file's digest reads at most this much at a time, so that it follows a long piece
-// while it is still being copied.
-constexpr std::uint64_t kWholeStep = 4u << 20;
+// Pieces waiting for a thread at most: enough to keep every core busy, few enough that a split
+// or join of a million small pieces never lists them all.
+constexpr std::int64_t kWaitingPieces = 1024;
 
 }  // namespace
 
-DigestPool::DigestPool(const platform::File& file, unsigned workers) : file_(file) {
+DigestPool::DigestPool(ReadPiece read, TakeDigest take, unsigned workers)
+    : read_(std::move(read)), take_(std::move(take)) {
   if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency());
-  // Short of memory or of threads, the checks go on with the workers there are: the whole
+  // Short of memory or of threads, the digests are taken by the threads there are: the whole
   // file's thread and one worker are enough.
   try {
-    threads_.emplace_back([this] { HashWhole(); });
-    for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { CheckPieces(); });
+    threads_.emplace_back([this] { DigestWhole(); });
+    for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { DigestPieces(); });
   } catch (const std::system_error& error) {
     if (threads_.size() < 2) {
       Stop();
-      throw platform::SystemError(error.code().value(), "starting the checks of", file.path());
+      throw platform::ClassicError(platform::errors::kOutOfMemory,
+                                   std::string("starting the checksums' threads: ") +
+                                       error.what());
     }
   }
 }
@@ -50,21 +47,18 @@ void DigestPool::Stop() {
   threads_.clear();
 }
 
-void DigestPool::Add(std::int64_t number, std::uint64_t offset, std::uint64_t length,
-                     const JoinDigests::Digest& expected) {
+void DigestPool::Add(std::int64_t number) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return tasks_.size() < kWaitingTasks || stopping_ || failure_; });
-  tasks_.push_back({number, offset, length, &expected});
-  written_ = std::max(written_, offset + length);
+  // Behind by more than the list holds: the copy waits for the digests, which is then all the
+  // run can do faster.
+  changed_.wait(lock, [&] {
+    return (static_cast<std::int64_t>(waiting_.size()) < kWaitingPieces &&
+            number - wholeAt_ <= kWaitingPieces) ||
+           stopping_ || failure_;
+  });
+  waiting_.push_back(number);
+  added_ = number;
   lock.unlock();
-  changed_.notify_all();
-}
-
-void DigestPool::Written(std::uint64_t end) {
-  {
-    const std::lock_guard lock(mutex_);
-    written_ = std::max(written_, end);
-  }
   changed_.notify_all();
 }
 
@@ -76,60 +70,57 @@ void DigestPool::Fail(std::exception_ptr failure) {
   changed_.notify_all();
 }
 
-void DigestPool::CheckPieces() {
+void DigestPool::DigestPieces() {
   for (;;) {
-    Task task{};
+    std::int64_t number = 0;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return !tasks_.empty() || stopping_ || failure_ || finishing_; });
-      if (stopping_ || failure_ || tasks_.empty()) return;
-      task = tasks_.front();
-      tasks_.pop_front();
+      changed_.wait(lock, [&] { return !waiting_.empty() || finishing_ || stopping_ || failure_; });
+      if (stopping_ || failure_ || waiting_.empty()) return;
+      number = waiting_.front();
+      waiting_.pop_front();
       ++busy_;
     }
     changed_.notify_all();
-    bool matches = false;
     try {
       Sha256 digest;
-      ForEachBlock(file_, task.offset, task.length,
-                   [&](std::string_view block) { digest.Update(block); });
+      read_(number, [&](std::string_view block) { digest.Update(block); });
       const std::string hex = digest.HexDigest();
-      matches = std::string_view(task.expected->data(), task.expected->size()) == hex;
-    } catch (...) {
-      Fail(std::current_exception());
-    }
-    {
       const std::lock_guard lock(mutex_);
+      take_(number, hex);
       --busy_;
-      if (!matches && !failure_ && (!firstMismatch_ || task.number < *firstMismatch_)) {
-        firstMismatch_ = task.number;
+    } catch (...) {
+      {
+        const std::lock_guard lock(mutex_);
+        --busy_;
       }
+      Fail(std::current_exception());
     }
     changed_.notify_all();
   }
 }
 
-void DigestPool::HashWhole() {
+void DigestPool::DigestWhole() {
   try {
     Sha256 whole;
-    std::uint64_t hashed = 0;
-    for (;;) {
-      std::uint64_t until = 0;
+    for (std::int64_t next = 1;; ++next) {
       {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return written_ > hashed || finishing_ || stopping_ || failure_; });
+        changed_.wait(lock, [&] { return added_ >= next || finishing_ || stopping_ || failure_; });
         if (stopping_ || failure_) return;
-        if (written_ == hashed) break;  // finishing, and every byte is hashed
-        until = std::min(written_, hashed + kWholeStep);
+        if (added_ < next) break;  // finishing, and every piece added is in
       }
-      ForEachBlock(file_, hashed, until - hashed, [&](std::string_view block) { whole.Update(block); });
-      hashed = until;
+      read_(next, [&](std::string_view block) { whole.Update(block); });
+      {
+        const std::lock_guard lock(mutex_);
+        wholeAt_ = next;
+      }
+      changed_.notify_all();
     }
     const std::string digest = whole.HexDigest();
     {
       const std::lock_guard lock(mutex_);
       wholeDigest_ = digest;
-      wholeDone_ = true;
     }
     changed_.notify_all();
   } catch (...) {
@@ -137,18 +128,20 @@ void DigestPool::HashWhole() {
   }
 }
 
-DigestPool::Outcome DigestPool::Finish(const std::function<void()>& waiting) {
+std::string DigestPool::Finish(const std::function<void()>& waiting) {
   std::unique_lock lock(mutex_);
   finishing_ = true;
   changed_.notify_all();
-  const auto done = [this] { return failure_ || (tasks_.empty() && busy_ == 0 && wholeDone_); };
+  const auto done = [this] {
+    return failure_ || (waiting_.empty() && busy_ == 0 && wholeAt_ == added_ && !wholeDigest_.empty());
+  };
   while (!changed_.wait_for(lock, std::chrono::milliseconds(100), done)) {
     lock.unlock();
     waiting();
     lock.lock();
   }
   if (failure_) std::rethrow_exception(failure_);
-  return {firstMismatch_, wholeDigest_};
+  return wholeDigest_;
 }
 
 }  // namespace join

@@ -6,71 +6,59 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
-#include "join/checksums.h"
-#include "platform/files.h"
-
 namespace join {
 
-// Checks a file against SHA256SUMS on the machine's cores while its bytes are still being
-// written: each piece's byte range on a pool of workers, and the whole file's digest, which is
-// one sequential pass, on a thread of its own that follows the bytes as they are added. Memory
-// is a block or two a thread, whatever the pieces' sizes.
+// The SHA-256 digests of the pieces of a split or a join, and of the file they make together,
+// taken on the machine's cores while the pieces are still being written: each piece's on a pool
+// of workers, and the whole file's, which is one sequential pass, on a thread of its own that
+// follows the pieces in order. Memory is a block or two a thread, whatever the pieces' sizes.
 class DigestPool {
  public:
-  // Reads `file`, which the caller writes on and keeps open; `workers` 0 takes one a core. Raises
-  // platform::Error when not even two threads can be started.
-  explicit DigestPool(const platform::File& file, unsigned workers = 0);
+  // Hands the bytes of piece `number` to `each`, block by block; called on the pool's threads,
+  // each piece by two of them, one after the other or at once.
+  using ReadPiece = std::function<void(std::int64_t number,
+                                       const std::function<void(std::string_view)>& each)>;
+  // Told a piece's digest in hexadecimal, on a pool thread, one call at a time.
+  using TakeDigest = std::function<void(std::int64_t number, const std::string& digest)>;
+
+  // `workers` 0 takes one a core. Raises platform::Error when not even two threads can start.
+  DigestPool(ReadPiece read, TakeDigest take, unsigned workers = 0);
   // Stops the threads, done or not.
   ~DigestPool();
   DigestPool(const DigestPool&) = delete;
   DigestPool& operator=(const DigestPool&) = delete;
 
-  // The piece `number`, which should hash to `expected`, is the `length` bytes at `offset`, and
-  // every byte up to its end is written.
-  void Add(std::int64_t number, std::uint64_t offset, std::uint64_t length,
-           const JoinDigests::Digest& expected);
+  // Piece `number` is whole: pieces are added in order, from 1 on. Waits while the pool is far
+  // behind, so that it holds no more than a bounded list of pieces to read.
+  void Add(std::int64_t number);
 
-  // Every byte before `end` is written: the whole file's digest may go on up to there, within a
-  // long piece still being copied.
-  void Written(std::uint64_t end);
-
-  struct Outcome {
-    std::optional<std::int64_t> firstMismatch;  // the lowest piece that did not match
-    std::string wholeDigest;                    // the whole file's, in hexadecimal
-  };
-  // Waits until every piece added is checked and the whole file is hashed, telling `waiting`
-  // every tenth of a second meanwhile. A failure to read raises it here, as platform::Error.
-  Outcome Finish(const std::function<void()>& waiting);
+  // Waits until every piece added has its digest and the whole file is hashed, telling `waiting`
+  // every tenth of a second meanwhile, and returns the whole file's digest in hexadecimal. A
+  // failure to read a piece is raised here.
+  std::string Finish(const std::function<void()>& waiting);
 
  private:
-  struct Task {
-    std::int64_t number;
-    std::uint64_t offset;
-    std::uint64_t length;
-    const JoinDigests::Digest* expected;
-  };
-  // Ends the threads and waits for them.
   void Stop();
-  void CheckPieces();
-  void HashWhole();
+  void DigestPieces();
+  void DigestWhole();
   void Fail(std::exception_ptr failure);
 
-  const platform::File& file_;
+  ReadPiece read_;
+  TakeDigest take_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Task> tasks_;
-  std::size_t busy_ = 0;           // tasks taken and not yet checked
-  std::uint64_t written_ = 0;      // the bytes the whole file's digest may read
-  bool finishing_ = false;         // nothing more is added
-  bool stopping_ = false;          // the threads end now
-  bool wholeDone_ = false;
+  std::deque<std::int64_t> waiting_;  // pieces added that no worker has taken yet
+  std::size_t busy_ = 0;              // pieces taken whose digest is not told yet
+  std::int64_t added_ = 0;            // the last piece added
+  std::int64_t wholeAt_ = 0;          // the last piece in the whole file's digest
+  bool finishing_ = false;            // nothing more is added
+  bool stopping_ = false;             // the threads end now
   std::string wholeDigest_;
-  std::optional<std::int64_t> firstMismatch_;
   std::exception_ptr failure_;
   std::vector<std::thread> threads_;
 };

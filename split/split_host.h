@@ -48,6 +48,9 @@ class SplitHost {
   virtual void WaitingForTheDisk() {}
   // Bytes of the source written so far, told just before every yield of the copy.
   virtual void ReportProgress(std::uint64_t /*done*/, std::uint64_t /*total*/) {}
+  // Piece `number` is whole and closed in `folder`, for a host that reads the pieces as they
+  // come, while the next ones are copied. A platform::Error raised here aborts the run.
+  virtual void PieceWritten(const platform::Folder& /*folder*/, std::int32_t /*number*/) {}
   // The run's folder once every piece is written and on the disk, before JoinFile.bat, for a host
   // that writes more files beside them: JoinFile.bat, written last, then means that they are
   // there too. A platform::Error raised here aborts the run like any other failure.

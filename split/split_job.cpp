@@ -200,6 +200,7 @@ void SplitJob::WritePieces(const SplitRequest& request, double typedNumber,
     });
     if (bytes >= kWriteBackFrom) piece.file().StartWriteBack(writingBack, 0);
     piece.Finish();
+    host_.PieceWritten(folder, number);
     return number;
   };
 

@@ -63,13 +63,14 @@ TEST_F(DurabilityTest, SplitPutsThePiecesOnTheDiskBeforeAnyFileThatVouchesForThe
               testing::ElementsAre(
                   // A piece of a megabyte or more starts on its way to the disk once it is written.
                   "create T/SplitFile1/SplitFile.001", "writeback T/SplitFile1/SplitFile.001",
+                  // The list of checksums is written, under a hidden name, as the pieces come.
+                  "create T/SplitFile1/.filesplit-sums-XXXXXX.partial",
                   "create T/SplitFile1/SplitFile.002", "writeback T/SplitFile1/SplitFile.002",
                   "create T/SplitFile1/SplitFile.003", "writeback T/SplitFile1/SplitFile.003",
                   "create T/SplitFile1/SplitFile.004",
                   // One wait for them all, before anything names them.
                   "syncfs T/SplitFile1",
                   // Then each file that vouches for them, whole and on the disk before its name is.
-                  "create T/SplitFile1/.filesplit-sums-XXXXXX.partial",
                   "fdatasync T/SplitFile1/.filesplit-sums-XXXXXX.partial",
                   "link T/SplitFile1/.filesplit-sums-XXXXXX.partial T/SplitFile1/SHA256SUMS",
                   "fsync T/SplitFile1",
@@ -106,8 +107,8 @@ TEST_F(DurabilityTest, AKilledSplitLeavesNoJoinFileAndNoCutOffList) {
   const std::vector<std::string> pieces = {"SplitFile.001", "SplitFile.002", "SplitFile.003"};
   const std::vector<Case> cases = {
       {"create T/SplitFile1/SplitFile.003", pieces},
+      {"create T/SplitFile1/.filesplit-sums", {"SplitFile.001"}},
       {"syncfs", pieces},
-      {"create T/SplitFile1/.filesplit-sums", pieces},
       {"fdatasync T/SplitFile1/.filesplit-sums", pieces},
       {"create T/SplitFile1/.filesplit-batch",
        {"SHA256SUMS", "SplitFile.001", "SplitFile.002", "SplitFile.003"}},

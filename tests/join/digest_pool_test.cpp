@@ -1,10 +1,11 @@
-// The checks of a joined file on every core: each piece against its digest while the file is
-// still written, and the whole file in one sequential pass.
+// The digests of a split's or a join's pieces on every core, and of the whole in one pass, while
+// the pieces are still coming.
 #include "join/digest_pool.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
-#include <set>
+
+#include <map>
+#include <mutex>
 
 #include "join/sha256.h"
 #include "platform/error.h"
@@ -13,87 +14,102 @@
 namespace join {
 namespace {
 
-JoinDigests::Digest DigestOf(std::string_view bytes) {
+std::string DigestOf(std::string_view bytes) {
   Sha256 digest;
   digest.Update(bytes);
-  const std::string hex = digest.HexDigest();
-  JoinDigests::Digest held{};
-  std::copy(hex.begin(), hex.end(), held.begin());
-  return held;
+  return digest.HexDigest();
 }
 
 struct PoolCase {
   const char* name;
   std::size_t pieces;
   std::size_t pieceSize;
-  std::set<std::size_t> spoiled;  // pieces whose expected digest is another's (1-based)
   unsigned workers;
 };
 
 class DigestPoolTest : public ::testing::TestWithParam<PoolCase> {};
 
-// The file grows as a join writes it, a piece at a time, and each piece is added once written;
-// the whole digest follows the bytes within a piece too.
-TEST_P(DigestPoolTest, ChecksEveryPieceAndTheWholeAsTheFileIsWritten) {
+// Each piece is read in blocks of at most 1000 bytes, as a file is, and its digest told once.
+TEST_P(DigestPoolTest, TellsEveryPiecesDigestOnceAndTheWholeFilesInOrder) {
   const PoolCase& c = GetParam();
-  test_support::TempFolder folder;
   const std::string bytes = test_support::PatternBytes(c.pieces * c.pieceSize, 7);
-  std::vector<JoinDigests::Digest> expected;
-  for (std::size_t i = 0; i < c.pieces; ++i) {
-    expected.push_back(DigestOf(std::string_view(bytes).substr(i * c.pieceSize, c.pieceSize)));
-  }
-  for (const std::size_t number : c.spoiled) expected[number - 1] = DigestOf("something else");
-
-  auto file = platform::File::CreateNew(folder / "joined");
-  std::optional<DigestPool::Outcome> outcome;
+  const auto piece = [&](std::int64_t number) {
+    return std::string_view(bytes).substr(static_cast<std::size_t>(number - 1) * c.pieceSize,
+                                          c.pieceSize);
+  };
+  std::map<std::int64_t, std::string> told;
+  int twice = 0;
+  std::string whole;
   {
-    DigestPool pool(file, c.workers);
-    for (std::size_t i = 0; i < c.pieces; ++i) {
-      const std::string_view piece = std::string_view(bytes).substr(i * c.pieceSize, c.pieceSize);
-      file.Write(piece.substr(0, piece.size() / 2));
-      pool.Written(i * c.pieceSize + piece.size() / 2);
-      file.Write(piece.substr(piece.size() / 2));
-      pool.Add(static_cast<std::int64_t>(i + 1), i * c.pieceSize, c.pieceSize, expected[i]);
+    DigestPool pool(
+        [&](std::int64_t number, const std::function<void(std::string_view)>& each) {
+          for (std::string_view rest = piece(number); !rest.empty(); rest.remove_prefix(
+                   std::min<std::size_t>(rest.size(), 1000))) {
+            each(rest.substr(0, 1000));
+          }
+        },
+        [&](std::int64_t number, const std::string& digest) {
+          twice += told.count(number) ? 1 : 0;
+          told[number] = digest;
+        },
+        c.workers);
+    for (std::size_t number = 1; number <= c.pieces; ++number) {
+      pool.Add(static_cast<std::int64_t>(number));
     }
-    int waits = 0;
-    outcome = pool.Finish([&] { ++waits; });
+    whole = pool.Finish([] {});
   }
-  EXPECT_EQ(outcome->wholeDigest, std::string(DigestOf(bytes).data(), 64));
-  if (c.spoiled.empty()) {
-    EXPECT_EQ(outcome->firstMismatch, std::nullopt);
-  } else {
-    EXPECT_EQ(outcome->firstMismatch, static_cast<std::int64_t>(*c.spoiled.begin()))
-        << "the lowest piece that does not match, however the cores took them";
+  EXPECT_EQ(whole, DigestOf(bytes));
+  ASSERT_EQ(told.size(), c.pieces);
+  EXPECT_EQ(twice, 0);
+  for (const auto& [number, digest] : told) {
+    ASSERT_EQ(digest, DigestOf(piece(number))) << "piece " << number;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Joins, DigestPoolTest,
-    ::testing::Values(PoolCase{"OnePiece", 1, 1000, {}, 0},
-                      PoolCase{"ThreeLongPieces", 3, 9 << 20, {}, 0},
-                      PoolCase{"OneWorker", 40, 5000, {}, 1},
-                      PoolCase{"ThousandsOfTinyPieces", 5000, 3, {}, 0},
-                      PoolCase{"TheLastPieceWrong", 40, 5000, {40}, 0},
-                      PoolCase{"SeveralWrongTheLowestTold", 3000, 7, {2999, 1234, 1500, 2000}, 8}),
+    Runs, DigestPoolTest,
+    ::testing::Values(PoolCase{"NoPiece", 0, 1, 0}, PoolCase{"OnePiece", 1, 1000, 0},
+                      PoolCase{"ThreeLongPieces", 3, 9 << 20, 0},
+                      PoolCase{"OneWorker", 40, 5000, 1},
+                      // Far more pieces than the pool lists at once: the adding waits.
+                      PoolCase{"ThousandsOfTinyPieces", 20000, 3, 0},
+                      PoolCase{"ManyWorkers", 3000, 700, 16}),
     [](const ::testing::TestParamInfo<PoolCase>& info) { return info.param.name; });
 
-TEST(DigestPool, AFileThatEndsBeforeAPieceFailsTheChecks) {
-  test_support::TempFolder folder;
-  auto file = platform::File::CreateNew(folder / "joined");
-  file.Write("short");
-  DigestPool pool(file);
-  const JoinDigests::Digest expected = DigestOf("short, and more");
-  pool.Add(1, 0, 15, expected);
+TEST(DigestPool, APieceThatCannotBeReadFailsTheDigests) {
+  DigestPool pool(
+      [](std::int64_t number, const std::function<void(std::string_view)>& each) {
+        if (number == 7) throw platform::Error(53, "File not found (reading 'SplitFile.007')");
+        each("bytes");
+      },
+      [](std::int64_t, const std::string&) {});
+  for (std::int64_t number = 1; number <= 10; ++number) pool.Add(number);
   EXPECT_THROW(pool.Finish([] {}), platform::Error);
 }
 
+TEST(DigestPool, WaitingForTheLastDigestsKeepsTheCallerTold) {
+  std::mutex slow;
+  slow.lock();  // the whole file's pass waits on it
+  int waits = 0;
+  DigestPool pool(
+      [&](std::int64_t, const std::function<void(std::string_view)>& each) {
+        const std::lock_guard held(slow);
+        each("x");
+      },
+      [](std::int64_t, const std::string&) {});
+  pool.Add(1);
+  const std::string whole = pool.Finish([&] {
+    if (++waits == 3) slow.unlock();
+  });
+  EXPECT_GE(waits, 3);
+  EXPECT_EQ(whole, DigestOf("x"));
+}
+
 TEST(DigestPool, APoolLeftUnfinishedStopsItsThreads) {
-  test_support::TempFolder folder;
-  auto file = platform::File::CreateNew(folder / "joined");
-  file.Write(std::string(1 << 20, 'x'));
-  const JoinDigests::Digest expected = DigestOf("x");
-  DigestPool pool(file, 2);
-  for (int i = 0; i < 100; ++i) pool.Add(i + 1, 0, 1 << 20, expected);
+  DigestPool pool([](std::int64_t, const std::function<void(std::string_view)>& each) {
+    each(std::string(1 << 20, 'x'));
+  }, [](std::int64_t, const std::string&) {}, 2);
+  for (int number = 1; number <= 100; ++number) pool.Add(number);
   // Destroyed here without Finish, as when the copy fails half way: no hang, no leak.
 }
 
