@@ -170,6 +170,5 @@ press alt+o
 gone "$about" || fail "About stayed open after Alt+O, its &OK's access key"
 alive || fail "the program ended with About"
 
-# The program is left running: after About has closed, the main window here takes no clicks, so
-# Exit is not pressed (xwayland_exit_after_about_test.sh shows that).
+# Exit after About is xwayland_exit_after_about_test.sh's.
 echo "passed"
