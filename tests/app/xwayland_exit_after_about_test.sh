@@ -36,14 +36,10 @@ not_shown() {
   [[ "$state" != *"Map State: IsViewable"* ]]
 }
 keyboard_on() { [ "$(on_x xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-# Where the X server has WINDOW's client area: "X Y WIDTH HEIGHT".
-place_of() {
-  on_x xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
-}
 
 main=$(within 300 shown_named '^Varnek') || fail "no main window"
-read -r main_x main_y _ < <(place_of "$main")
+within 100 placed "$main" || fail "the main window does not show where the X server has it, $place"
+read -r main_x main_y <<<"$place"
 
 step "open About and close it by Alt+O"
 click_main_control "${about_button[@]}"

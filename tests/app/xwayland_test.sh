@@ -54,11 +54,6 @@ not_shown() {
 gone() { within 100 not_shown "$1"; }
 keyboard_on() { [ "$(on_x xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 has_keyboard() { within 100 keyboard_on "$1"; }
-# Where the X server has WINDOW's client area: "X Y WIDTH HEIGHT".
-place_of() {
-  on_x xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
-}
 belongs_to_main() {  # belongs_to_main WHAT WINDOW
   local owner
   owner=$(on_x xprop -id "$2" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
@@ -86,15 +81,8 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
   fail "WM_CLASS is '$class', the desktop entry's StartupWMClass '$startup_class'"
 echo "  WM_CLASS $class"
 offers_no_maximize "the main window" "$main"
-# Weston places a window a moment after it maps; until then the X server has it at the top left.
-placed() {
-  local pixel
-  read -r main_x main_y _ < <(place_of "$main")
-  shot "$work/placed.png"
-  pixel=$(convert "$work/placed.png" -crop "1x1+$((main_x + 3))+$((main_y + 3))" txt:- | tail -n 1)
-  [[ "$pixel" != *"#000000"* ]]
-}
-within 100 placed || fail "the main window does not show where the X server has it, $main_x,$main_y"
+within 100 placed "$main" || fail "the main window does not show where the X server has it, $place"
+read -r main_x main_y <<<"$place"
 echo "  client area at $main_x,$main_y"
 
 step "the hover look comes and goes over a button"

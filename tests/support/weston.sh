@@ -100,3 +100,19 @@ program_env() {
 }
 # xdotool and the X utilities on the program's own X server (Xwayland).
 on_x() { DISPLAY=$x_display "$@"; }
+# Where the X server has WINDOW's client area: "X Y WIDTH HEIGHT".
+place_of() {
+  on_x xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+# Whether weston's screen shows WINDOW where the X server has it; its place is left in $place,
+# "X Y". Weston places a window a moment after it maps; until then the X server has it at the
+# top left.
+placed() {  # within TENTHS placed WINDOW
+  local x y pixel
+  read -r x y _ < <(place_of "$1")
+  place="$x $y"
+  shot "$work/placed.png"
+  pixel=$(convert "$work/placed.png" -crop "1x1+$((x + 3))+$((y + 3))" txt:- | tail -n 1)
+  [[ "$pixel" != *"#000000"* ]]
+}
