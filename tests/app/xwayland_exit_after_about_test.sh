@@ -3,10 +3,9 @@
 # access key, and presses Exit, which ends the program with status 0 and nothing from the
 # sanitizers: the main window takes the pointer again once About has closed. On a failure the
 # screen, weston's log and the program's output land in OUT_FOLDER.
-# A closed window's picture stays on weston's screen for about a second after the X server has
-# unmapped it: Xwayland keeps the window's surface that long, and weston 10 goes on showing it and
-# handing it the pointer. A click on that picture reaches the program where the pointer last was
-# in a live window, so a person, and this test, wait for About to leave the screen first.
+# Exit is pressed once About has left weston's screen too, which comes a moment after the X
+# server has unmapped it (see remember_place): a click on About's lingering picture lands where
+# the pointer last was in a live window, About's own button.
 #   xwayland_exit_after_about_test.sh PROGRAM OUT_FOLDER
 set -euo pipefail
 program=$1
@@ -45,14 +44,10 @@ step "open About and close it by Alt+O"
 click_main_control "${about_button[@]}"
 about=$(within 300 shown_named '^About Varnek Filesplit$') || fail "no About window"
 within 100 keyboard_on "$about" || fail "About never had the keyboard"
-# About's top rows as the screen shows them, the pointer out of the way.
-point_away
-read -r about_x about_y about_width _ < <(place_of "$about")
-about_look=$(strip "$about_x" "$about_y" "$about_width" 4)
+remember_place "$about"
 press alt+o
 within 100 not_shown "$about" || fail "About stayed open after Alt+O"
-off_the_screen() { [ "$(strip "$about_x" "$about_y" "$about_width" 4)" != "$about_look" ]; }
-within 50 off_the_screen || fail "About's picture stayed on the screen after it closed"
+within 50 place_released || fail "About's picture kept the pointer after it closed"
 
 step "Exit ends the program"
 point_away

@@ -114,12 +114,14 @@ dialog_closed() { not_shown "$dialog"; }
 for _ in 1 2 3; do
   press ctrl+a
   type_text "$source_file"
+  remember_place "$dialog"
   press Return
   within 50 dialog_closed && break
   echo "  (the dialog did not take the name; typing it again)"
 done
 dialog_closed || fail "the file dialog stayed open"
-# A person goes on once the main window is active again.
+# A person goes on once the dialog has left the screen and the main window is active again.
+within 50 place_released || fail "the file dialog's picture kept the pointer after it closed"
 has_keyboard "$main" || fail "the main window never had the keyboard back"
 
 step "type the size, and pick Bytes from the unit list, which opens at its box where it is now"
@@ -144,8 +146,10 @@ fi
 
 step "press &OK: the log closes, the program goes on"
 # &OK is the default button of the progress window, which has had the keyboard since it opened.
+remember_place "$progress"
 press Return
 gone "$progress" || fail "the log stayed open after &OK"
+within 50 place_released || fail "the log's picture kept the pointer after it closed"
 alive || fail "the program ended on &OK"
 
 step "open About, the main window's, and close it"
