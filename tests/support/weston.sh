@@ -7,8 +7,8 @@
 #   weston_start xwayland   weston also runs Xwayland, and the program is an X client of it
 # Afterwards `seat` runs xdotool on weston's seat, `shot FILE` saves what weston shows, and
 # `program_env` runs a command in the environment the program should have; under Xwayland `on_x`
-# runs one on the program's X server, and `place_of` and `placed` tell where a window is. Exits with $skip_code,
-# saying why, where weston or what the mode needs is missing or cannot start.
+# runs one on the program's X server, and `place_of` and `placed` tell where a window is. Exits
+# with $skip_code, saying why, where weston or what the mode needs is missing or cannot start.
 needs="(scripts/install-dependencies.sh installs it)"
 # A test stopped by its time limit still stops weston, Xwayland and the program it started.
 trap 'exit 143' TERM
