@@ -168,9 +168,11 @@ Qt::WindowFlags FlagsOf(const QJsonObject& settings, const QString& where) {
     Malformed(where, QStringLiteral(": 'borderStyle' must be \"fixedSingle\", \"fixedDialog\" "
                                     "or \"none\""));
   }
-  // A tool window stays off the task bar.
+  // A frameless window kept off the task bar is a dialog all the same, not a tool palette:
+  // managers move a dialog on the program's asking (a drag on its drawn title bar), where some
+  // (weston's, under Xwayland) pin a tool window to its owner and never move it.
   if (!FlagOf(settings, "showInTaskbar", true) && border == u"none") {
-    flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
   }
   return flags;
 }
@@ -215,10 +217,7 @@ void ApplyFormSettings(QWidget& window, const FormDesign& design, QWidget* owner
                       TwipsToPixels(settings.value(u"clientHeight").toInt()));
   if (settings.contains(u"icon")) window.setWindowIcon(IconOf(settings.value(u"icon").toString()));
   ApplyCommonSettings(window, design, settings, where);
-  // A frameless window is a tool window, which no task bar lists; a framed one has to ask.
-  if (!FlagOf(settings, "showInTaskbar", true) && !window.windowFlags().testFlag(Qt::Tool)) {
-    KeepOffTaskBar(window);
-  }
+  if (!FlagOf(settings, "showInTaskbar", true)) KeepOffTaskBar(window);
   KeepRealPlace(window);
   // Every window is of one size; only a design with a maximize button may be made larger.
   if (!FlagOf(settings, "maxButton", false)) KeepFromMaximizing(window);

@@ -40,7 +40,10 @@ cp "$program" "$work/program/filesplit"
 small="$work/files/holiday photos 2026.zip"
 long="$work/files/long.bin"
 head -c 2500 /dev/urandom >"$small"
-head -c 40000000 /dev/urandom >"$long"
+# Long enough to outlast a person's reach for &Cancel: some 40000 pieces of 1000 bytes a second
+# are written here, and the press comes about a second after the split's.
+long_pieces=160000
+head -c $((long_pieces * 1000)) /dev/urandom >"$long"
 
 "$work/program/filesplit" >"$work/program.log" 2>&1 &
 app=$!
@@ -220,7 +223,7 @@ count=$(ls "$folder" | wc -l)
 [ "$count" -ge 50 ] || fail "only $count pieces before &Cancel"
 # On a busy machine the press may come once every piece is written, while the run waits for them
 # to reach the disk: the run is cancelled all the same, with no batch file.
-[ "$count" -le 40000 ] || fail "$count pieces where the source makes 40000"
+[ "$count" -le "$long_pieces" ] || fail "$count pieces where the source makes $long_pieces"
 names=$(seq -f 'SplitFile.%03g' 1 "$count")
 (cd "$folder" && for name in $names; do [ -f "$name" ] || exit 1; done) ||
   fail "the pieces are not numbered 1 to $count"

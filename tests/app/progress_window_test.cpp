@@ -132,13 +132,15 @@ TEST_F(ProgressWindowTest, ALogLongerThanTheListStaysAtItsTop) {
   EXPECT_TRUE(list.selectionModel()->selectedIndexes().isEmpty());
 }
 
-TEST_F(ProgressWindowTest, TheProgressWindowIsABorderlessToolWindowCentredOnTheMainWindow) {
+TEST_F(ProgressWindowTest, TheProgressWindowIsABorderlessDialogCentredOnTheMainWindow) {
   Prepare(SourceFile(10), "1", 1);
   Click(window.cSplit());
   frmProgress& progress = Progress();
   EXPECT_EQ(progress.size(), QSize(456, 321));
   EXPECT_TRUE(progress.windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(progress.windowType(), Qt::Tool) << "kept off the task bar";
+  // A dialog, which window managers move on the program's asking; a tool window some pin to its
+  // owner. The task bar is the window manager test's to see.
+  EXPECT_EQ(progress.windowType(), Qt::Dialog);
   EXPECT_EQ(progress.parentWidget(), &window);
   ASSERT_NE(progress.windowHandle(), nullptr);
   EXPECT_EQ(progress.windowHandle()->transientParent(), window.windowHandle())

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program in a real X server under a real window manager (openbox) and checks
 # what a person sees of its frames: the main window's outer frame centred on the screen, About's
-# centred on the main window's, About kept off the task bar and named the main window's; what a
+# centred on the main window's, About and the progress window kept off the task bar, About named
+# the main window's, and the main window's controls drawn in it rather than X windows; what a
 # dock reads (WM_CLASS, the desktop entry's StartupWMClass); that the manager offers no maximize;
 # and that a drag on the progress window's drawn title bar moves it through the manager.
 #   window_manager_test.sh PROGRAM
@@ -118,6 +119,13 @@ xdotool type --delay 50 1
 click "$main" 264 156
 progress=$(wait_for_window '^ Please wait')
 for _ in $(seq 100); do [ -e "$work/program/SplitFile1/JoinFile.bat" ] && break; sleep 0.1; done
+
+# The progress window is kept off the task bar too. Neither it nor About has made the main
+# window's controls X windows of their own, which would take the pointer's moves from it.
+state=$(xprop -id "$progress" _NET_WM_STATE)
+grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" || fail "the progress window shows in the task bar: $state"
+children=$(xwininfo -children -id "$main")
+grep -q '^ *0 children' <<<"$children" || fail "the main window's controls are X windows: $children"
 
 # The progress window has no frame of the manager's: a press on its drawn title bar (away from
 # the close box) and a drag move it by the pointer's way; a drag on its log does not.

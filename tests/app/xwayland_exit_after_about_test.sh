@@ -3,6 +3,9 @@
 # access key, and presses Exit, which ends the program with status 0 and nothing from the
 # sanitizers: the main window takes the pointer again once About has closed. On a failure the
 # screen, weston's log and the program's output land in OUT_FOLDER.
+# Exit is pressed once About has left weston's screen too, which comes a moment after the X
+# server has unmapped it (see remember_place): a click on About's lingering picture lands where
+# the pointer last was in a live window, About's own button.
 #   xwayland_exit_after_about_test.sh PROGRAM OUT_FOLDER
 set -euo pipefail
 program=$1
@@ -34,15 +37,17 @@ not_shown() {
 keyboard_on() { [ "$(on_x xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 main=$(within 300 shown_named '^Varnek') || fail "no main window"
-read -r main_x main_y < <(on_x xwininfo -id "$main" |
-  awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
+within 100 placed "$main" || fail "the main window does not show where the X server has it, $place"
+read -r main_x main_y <<<"$place"
 
 step "open About and close it by Alt+O"
 click_main_control "${about_button[@]}"
 about=$(within 300 shown_named '^About Varnek Filesplit$') || fail "no About window"
 within 100 keyboard_on "$about" || fail "About never had the keyboard"
+remember_place "$about"
 press alt+o
 within 100 not_shown "$about" || fail "About stayed open after Alt+O"
+within 50 place_released || fail "About's picture kept the pointer after it closed"
 
 step "Exit ends the program"
 point_away

@@ -54,11 +54,6 @@ not_shown() {
 gone() { within 100 not_shown "$1"; }
 keyboard_on() { [ "$(on_x xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 has_keyboard() { within 100 keyboard_on "$1"; }
-# Where the X server has WINDOW's client area: "X Y WIDTH HEIGHT".
-place_of() {
-  on_x xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
-}
 belongs_to_main() {  # belongs_to_main WHAT WINDOW
   local owner
   owner=$(on_x xprop -id "$2" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
@@ -86,15 +81,8 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
   fail "WM_CLASS is '$class', the desktop entry's StartupWMClass '$startup_class'"
 echo "  WM_CLASS $class"
 offers_no_maximize "the main window" "$main"
-# Weston places a window a moment after it maps; until then the X server has it at the top left.
-placed() {
-  local pixel
-  read -r main_x main_y _ < <(place_of "$main")
-  shot "$work/placed.png"
-  pixel=$(convert "$work/placed.png" -crop "1x1+$((main_x + 3))+$((main_y + 3))" txt:- | tail -n 1)
-  [[ "$pixel" != *"#000000"* ]]
-}
-within 100 placed || fail "the main window does not show where the X server has it, $main_x,$main_y"
+within 100 placed "$main" || fail "the main window does not show where the X server has it, $place"
+read -r main_x main_y <<<"$place"
 echo "  client area at $main_x,$main_y"
 
 step "the hover look comes and goes over a button"
@@ -126,12 +114,14 @@ dialog_closed() { not_shown "$dialog"; }
 for _ in 1 2 3; do
   press ctrl+a
   type_text "$source_file"
+  remember_place "$dialog"
   press Return
   within 50 dialog_closed && break
   echo "  (the dialog did not take the name; typing it again)"
 done
 dialog_closed || fail "the file dialog stayed open"
-# A person goes on once the main window is active again.
+# A person goes on once the dialog has left the screen and the main window is active again.
+within 50 place_released || fail "the file dialog's picture kept the pointer after it closed"
 has_keyboard "$main" || fail "the main window never had the keyboard back"
 
 step "type the size, and pick Bytes from the unit list, which opens at its box where it is now"
@@ -156,8 +146,10 @@ fi
 
 step "press &OK: the log closes, the program goes on"
 # &OK is the default button of the progress window, which has had the keyboard since it opened.
+remember_place "$progress"
 press Return
 gone "$progress" || fail "the log stayed open after &OK"
+within 50 place_released || fail "the log's picture kept the pointer after it closed"
 alive || fail "the program ended on &OK"
 
 step "open About, the main window's, and close it"
@@ -170,6 +162,5 @@ press alt+o
 gone "$about" || fail "About stayed open after Alt+O, its &OK's access key"
 alive || fail "the program ended with About"
 
-# The program is left running: after About has closed, the main window here takes no clicks, so
-# Exit is not pressed (xwayland_exit_after_about_test.sh shows that).
+# Exit after About is xwayland_exit_after_about_test.sh's.
 echo "passed"

@@ -62,6 +62,35 @@ strip() {
   shot "$work/strip.png"
   convert "$work/strip.png" -crop "$3x$4+$1+$2" +repage txt:- | tail -n +2
 }
+# Under Xwayland a closed window's picture stays on weston's screen for about a second after the
+# X server has unmapped it: Xwayland keeps the window's surface that long, and weston 10 goes on
+# showing it and handing it the pointer, whose moves Xwayland then drops. A click there reaches
+# the program where the pointer last was in a live window, or nowhere; a person waits for the
+# picture to go. `remember_place WINDOW`, before the window closes, keeps a point where it covers
+# the main window ($main); `place_released` moves the pointer there and says whether the X server
+# sees it there, as it does once weston hands that place back to the main window.
+remember_place() {
+  local x y w h mx my mw mh left top right bottom
+  read -r x y w h < <(place_of "$1")
+  read -r mx my mw mh < <(place_of "$main")
+  left=$((x > mx ? x : mx)) top=$((y > my ? y : my))
+  right=$((x + w < mx + mw ? x + w : mx + mw)) bottom=$((y + h < my + mh ? y + h : my + mh))
+  if [ "$left" -lt "$right" ] && [ "$top" -lt "$bottom" ]; then
+    released_x=$(((left + right) / 2)) released_y=$(((top + bottom) / 2))
+  else
+    released_x= released_y=
+  fi
+}
+place_released() {
+  [ -n "$released_x" ] || return 0
+  local at
+  released_x=$((released_x ^ 1))  # a step each time, so that weston sees a move
+  seat mousemove "$released_x" "$released_y"
+  sleep 0.1
+  at=$(on_x xdotool getmouselocation 2>/dev/null | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/p')
+  [ "$at" = "$released_x $released_y" ]
+}
+
 # The bounding box "X Y W H" of the screen's pixels of COLOUR, or of all that is not black.
 box_of() {  # box_of COLOUR|not-black
   local keep=() width height
@@ -177,7 +206,9 @@ uncovered_button() {
 }
 
 # Clicks the size box and types SIZE into it; a window just back from a dialog can take a while
-# to answer, so a person who sees no digits appear clicks and types again.
+# to answer, so a person who sees no digits appear clicks and types again. The pointer comes from
+# elsewhere each time: weston looks at what lies under the pointer only when it moves, so a click
+# where a closed window's picture was may go nowhere until then.
 type_size() {  # type_size SIZE
   local area="$((size_box[2] - 16))x$((size_box[3] - 12))+$((main_x + size_box[0] + 8))+$((main_y + size_box[1] + 6))"
   # Digits darken far more pixels of the box than its blinking caret does.
@@ -189,6 +220,7 @@ type_size() {  # type_size SIZE
     [ "$dark" -gt 30 ]
   }
   for _ in 1 2 3; do
+    point_away
     click_main_control "${size_box[@]}"
     press ctrl+a
     type_text "$1"

@@ -6,8 +6,9 @@
 #   weston_start wayland    the program is a client of weston, through Qt's Wayland plugin
 #   weston_start xwayland   weston also runs Xwayland, and the program is an X client of it
 # Afterwards `seat` runs xdotool on weston's seat, `shot FILE` saves what weston shows, and
-# `program_env` runs a command in the environment the program should have. Exits with $skip_code,
-# saying why, where weston or what the mode needs is missing or cannot start.
+# `program_env` runs a command in the environment the program should have; under Xwayland `on_x`
+# runs one on the program's X server, and `place_of` and `placed` tell where a window is. Exits
+# with $skip_code, saying why, where weston or what the mode needs is missing or cannot start.
 needs="(scripts/install-dependencies.sh installs it)"
 # A test stopped by its time limit still stops weston, Xwayland and the program it started.
 trap 'exit 143' TERM
@@ -100,3 +101,19 @@ program_env() {
 }
 # xdotool and the X utilities on the program's own X server (Xwayland).
 on_x() { DISPLAY=$x_display "$@"; }
+# Where the X server has WINDOW's client area: "X Y WIDTH HEIGHT".
+place_of() {
+  on_x xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+# Whether weston's screen shows WINDOW where the X server has it; its place is left in $place,
+# "X Y". Weston places a window a moment after it maps; until then the X server has it at the
+# top left.
+placed() {  # within TENTHS placed WINDOW
+  local x y pixel
+  read -r x y _ < <(place_of "$1")
+  place="$x $y"
+  shot "$work/placed.png"
+  pixel=$(convert "$work/placed.png" -crop "1x1+$((x + 3))+$((y + 3))" txt:- | tail -n 1)
+  [[ "$pixel" != *"#000000"* ]]
+}
