@@ -6,6 +6,7 @@
 #include "app/frm_split.h"
 #include "controls/panel/framed_panel.h"
 #include "platform/list_box.h"
+#include "platform/task_bar.h"
 #include "platform/window_place.h"
 #include "split/time_left.h"
 
@@ -25,6 +26,7 @@ void ProgressLog::OpenWindow() {
   // alone, in the middle of the screen.
   QWidget* owner = main_.isVisible() ? &main_ : nullptr;
   window_ = new frmProgress(owner);
+  if (owner == nullptr) platform::ShowOnTaskBar(*window_);
   QObject::connect(window_, &frmProgress::Unloaded, window_, [this] { window_ = nullptr; });
   platform::CentreWindow(*window_, owner);
 }

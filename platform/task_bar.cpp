@@ -44,7 +44,10 @@ bool HasAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prope
 // moves from the owner.
 class TaskBarAbsence : public QObject {
  public:
+  static constexpr const char* kName = "platform::TaskBarAbsence";
+
   explicit TaskBarAbsence(QWidget& window) : QObject(&window), window_(window) {
+    setObjectName(QLatin1String(kName));
     window.installEventFilter(this);
   }
 
@@ -79,6 +82,11 @@ void KeepOffTaskBar(QWidget& window) {
   // Only the X11 platform has the window manager to ask; others may still answer the question
   // for an X11 interface, without a connection.
   if (QGuiApplication::platformName() == QLatin1String("xcb")) new TaskBarAbsence(window);
+}
+
+void ShowOnTaskBar(QWidget& window) {
+  delete window.findChild<QObject*>(QLatin1String(TaskBarAbsence::kName),
+                                    Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 // not X11 ones (offscreen, Wayland) it does nothing.
 void KeepOffTaskBar(QWidget& window);
 
+// Takes the asking back for a window that has no owner to be reached through: a progress window
+// that a file manager's join opens alone. Call before the window is first shown.
+void ShowOnTaskBar(QWidget& window);
+
 }  // namespace platform

@@ -64,6 +64,11 @@ sleep 1
 "$screen_grab" "$out/join-completed.png"
 [ "$(xdotool search --onlyvisible --classname '^filesplit$' | wc -l)" -eq 1 ] ||
   fail "the join shows more windows than its log"
+# Alone, the log is what the task bar shows of the program (a split's log is reached through
+# the main window instead).
+if xprop -id "$progress" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; then
+  fail "the join's log, the program's only window, is kept off the task bar"
+fi
 click "$progress" 228 288
 within 300 ended || fail "the program still runs after &OK"
 sanitizers_quiet
