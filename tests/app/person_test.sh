@@ -40,7 +40,8 @@ cp "$program" "$work/program/filesplit"
 small="$work/files/holiday photos 2026.zip"
 long="$work/files/long.bin"
 head -c 2500 /dev/urandom >"$small"
-head -c 40000000 /dev/urandom >"$long"
+# Long enough that a quick machine is still in the middle of it when &Cancel comes.
+head -c 200000000 /dev/urandom >"$long"
 
 "$work/program/filesplit" >"$work/program.log" 2>&1 &
 app=$!
@@ -227,7 +228,7 @@ step "check the cancelled run: whole pieces so far, no batch file"
 [ -e "$folder/JoinFile.bat" ] && fail "a cancelled run wrote JoinFile.bat"
 count=$(ls "$folder" | wc -l)
 [ "$count" -ge 50 ] || fail "only $count pieces before &Cancel"
-[ "$count" -lt 40000 ] || fail "the run was not cancelled: all $count pieces are there"
+[ "$count" -lt 200000 ] || fail "the run was not cancelled: all $count pieces are there"
 names=$(seq -f 'SplitFile.%03g' 1 "$count")
 (cd "$folder" && for name in $names; do [ -f "$name" ] || exit 1; done) ||
   fail "the pieces are not numbered 1 to $count"
