@@ -9,7 +9,7 @@ namespace split {
 namespace {
 
 // A sync for fewer pieces would cost more than it saves: each one also flushes the disk's cache.
-constexpr std::uint64_t kPiecesPerSync = 1000;
+constexpr std::uint64_t kPiecesPerSync = 250;
 constexpr std::uint64_t kBytesPerSync = 64 << 20;
 
 }  // namespace
