@@ -1,5 +1,6 @@
 #include "split/sync_behind.h"
 
+#include <system_error>
 #include <thread>
 
 #include "platform/error.h"
@@ -20,15 +21,22 @@ void SyncBehind::PieceWritten(std::uint64_t bytes) {
   if ((pieces_ < kPiecesPerSync && bytes_ < kBytesPerSync) || syncing_->load()) return;
   pieces_ = 0;
   bytes_ = 0;
-  syncing_->store(true);
-  std::thread([folder = folder_.Reopen(), syncing = syncing_] {
-    try {
-      folder.SyncFileSystem();
-    } catch (const platform::Error&) {
-      // The run's last sync meets the same failure, and tells it.
-    }
-    syncing->store(false);
-  }).detach();
+  // A head start that cannot be had (no descriptor or no thread to spare) is only missed.
+  try {
+    syncing_->store(true);
+    std::thread([folder = folder_.Reopen(), syncing = syncing_] {
+      try {
+        folder.SyncFileSystem();
+      } catch (const platform::Error&) {
+        // The run's last sync meets the same failure, and tells it.
+      }
+      syncing->store(false);
+    }).detach();
+  } catch (const platform::Error&) {
+    syncing_->store(false);
+  } catch (const std::system_error&) {
+    syncing_->store(false);
+  }
 }
 
 }  // namespace split
