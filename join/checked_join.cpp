@@ -84,8 +84,8 @@ std::string CopyCheckedPieces(const platform::Folder& pieces, const split::JoinP
       return LengthProblem(pieces, plan.pieceCount, wrong);
     }
     // The kernel's copy, which shares the piece's extents where the file system can.
-    platform::CopyRange(piece, 0, length, output, [&](std::uint64_t copied) {
-      host.ReportProgress(joinedLength + copied, expectedTotal);
+    platform::CopyRange(piece, 0, length, output, [&](const platform::CopiedBlock& block) {
+      host.ReportProgress(joinedLength + block.end, expectedTotal);
       host.Yield();
     });
     joinedLength += length;

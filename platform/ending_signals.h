@@ -1,7 +1,5 @@
 #pragma once
 
-#include <signal.h>
-
 // How the process ends when it is told to end. A file being written is marked unfinished for as
 // long as a cut-off copy of it could pass for a whole one; whatever ends the process on purpose
 // (EndProgramNow, or SIGINT, SIGTERM or SIGHUP once InstallEndingSignalHandlers ran) removes the
@@ -10,22 +8,20 @@ namespace platform {
 
 class Folder;
 
-// Blocks SIGINT, SIGTERM and SIGHUP in this thread while it lives. An ending signal that comes
-// meanwhile waits and is handled when the block is lifted, so a file is never created without
-// its mark, nor its mark cleared with the file half dealt with.
-class EndingSignalsBlocked {
+// Holds back SIGINT, SIGTERM and SIGHUP while it lives: an ending signal that comes meanwhile
+// only notes itself, and ends the process when the outermost hold goes, so a file is never
+// created without its mark, nor its mark cleared with the file half dealt with. Unlike a signal
+// mask it costs no system call, which counts where a run creates a million small pieces.
+class EndingSignalsDeferred {
  public:
-  EndingSignalsBlocked();
-  ~EndingSignalsBlocked();
-  EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
-  EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
-
- private:
-  sigset_t saved_{};
+  EndingSignalsDeferred() noexcept;
+  ~EndingSignalsDeferred();
+  EndingSignalsDeferred(const EndingSignalsDeferred&) = delete;
+  EndingSignalsDeferred& operator=(const EndingSignalsDeferred&) = delete;
 };
 
 // Marks `name` in `folder` as the one unfinished file; the folder must stay open until the mark
-// is cleared. Call with the ending signals blocked, right after creating the file. There is one
+// is cleared. Call with the ending signals deferred, right after creating the file. There is one
 // mark for the whole process: a run writes one file at a time.
 void MarkUnfinished(const Folder& folder, const char* name) noexcept;
 // The file is finished, or dealt with otherwise: an ending process leaves it alone.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -113,6 +114,7 @@ File File::Checked(int fd, const std::string& path) {
     throw ClassicError(errors::kFileNotFound, "opening '" + path + "': not an ordinary file");
   }
   file.lengthWhenOpened_ = static_cast<std::uint64_t>(info.st_size);
+  file.sparseWhenOpened_ = static_cast<std::uint64_t>(info.st_blocks) * 512 < file.lengthWhenOpened_;
   return file;
 }
 
@@ -132,7 +134,8 @@ File File::CreateNewIn(const Folder& folder, const std::string& name) {
 File::File(File&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       path_(std::move(other.path_)),
-      lengthWhenOpened_(other.lengthWhenOpened_) {}
+      lengthWhenOpened_(other.lengthWhenOpened_),
+      sparseWhenOpened_(other.sparseWhenOpened_) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
@@ -140,6 +143,7 @@ File& File::operator=(File&& other) noexcept {
     fd_ = std::exchange(other.fd_, -1);
     path_ = std::move(other.path_);
     lengthWhenOpened_ = other.lengthWhenOpened_;
+    sparseWhenOpened_ = other.sparseWhenOpened_;
   }
   return *this;
 }
@@ -262,25 +266,99 @@ void BufferedCopyBlock(const File& source, std::uint64_t& offset, std::uint64_t 
   }
 }
 
+// Where the source's data and holes lie, asked of the file system as the copy goes. One that
+// cannot tell (EINVAL) has the whole file taken as data, as one without holes is.
+class HoleMap {
+ public:
+  explicit HoleMap(const File& source) : source_(source), asking_(source.SparseWhenOpened()) {}
+
+  struct Span {
+    bool hole;
+    std::uint64_t end;  // where the data or the hole that starts at the place asked about ends
+  };
+
+  // What is at `at`, in a copy that must reach `end`.
+  Span At(std::uint64_t at, std::uint64_t end) {
+    if (!asking_) return {false, kNoEnd};
+    if (at < known_.end && at >= knownFrom_) return known_;
+    knownFrom_ = at;
+    const off_t data = ::lseek(source_.descriptor(), static_cast<off_t>(at), SEEK_DATA);
+    if (data > static_cast<off_t>(at)) {
+      known_ = {true, static_cast<std::uint64_t>(data)};
+    } else if (data == static_cast<off_t>(at)) {
+      const off_t hole = ::lseek(source_.descriptor(), static_cast<off_t>(at), SEEK_HOLE);
+      // No hole after all (a file cut short since): the copy finds where it ends.
+      if (hole < 0 && errno == ENXIO) return known_ = {false, kNoEnd};
+      if (hole < 0) return GiveUp();
+      known_ = {false, std::max(static_cast<std::uint64_t>(hole), at + 1)};
+    } else if (errno == ENXIO) {
+      // A hole to the end of the file: the copy's end must still be in it, or the source ended
+      // early and the hole would be padding.
+      if (source_.Length() < end) ThrowSourceEnded(source_);
+      known_ = {true, kNoEnd};
+    } else {
+      return GiveUp();
+    }
+    return known_;
+  }
+
+ private:
+  static constexpr std::uint64_t kNoEnd = std::numeric_limits<std::uint64_t>::max();
+
+  Span GiveUp() {
+    if (errno != EINVAL) throw SystemError(errno, "reading", source_.path());
+    asking_ = false;
+    return {false, kNoEnd};
+  }
+
+  const File& source_;
+  bool asking_;
+  std::uint64_t knownFrom_ = 0;
+  Span known_{false, 0};
+};
+
+// Moves the target's position over a hole; the bytes there read as zeros.
+off_t SkipInTarget(File& target, std::uint64_t length) {
+  const off_t at = ::lseek(target.descriptor(), static_cast<off_t>(length), SEEK_CUR);
+  if (at < 0) throw SystemError(errno, "writing", target.path());
+  return at;
+}
+
+// A hole at the end of the copy leaves the target short of it until it is given its length.
+void ReachInTarget(File& target, off_t end) {
+  if (target.Length() >= static_cast<std::uint64_t>(end)) return;
+  if (::ftruncate(target.descriptor(), end) != 0) throw SystemError(errno, "writing", target.path());
+}
+
 }  // namespace
 
-void CopyRange(const File& source, std::uint64_t offset, std::uint64_t length, File& target,
-               const std::function<void(std::uint64_t copied)>& betweenBlocks) {
+CopiedBlock CopyRange(const File& source, std::uint64_t offset, std::uint64_t length, File& target,
+                      const std::function<void(const CopiedBlock& done)>& betweenBlocks) {
+  HoleMap holes(source);
   bool kernelCopy = true;
   std::unique_ptr<char[]> buffer;
-  std::uint64_t copied = 0;
-  while (copied < length) {
-    const std::uint64_t block = std::min(kCopyBlockSize, length - copied);
-    std::uint64_t position = offset + copied;
-    if (kernelCopy) kernelCopy = KernelCopyBlock(source, position, block, target);
-    if (!kernelCopy) {
-      if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(kCopyBlockSize);
-      BufferedCopyBlock(source, position, block - (position - offset - copied), target,
-                        buffer.get());
+  CopiedBlock block;
+  off_t targetEnd = -1;
+  while (block.end < length) {
+    std::uint64_t position = offset + block.end;
+    // Holes go in blocks as data does, so the caller hears of the progress through them too.
+    const HoleMap::Span span = holes.At(position, offset + length);
+    const std::uint64_t step = std::min({kCopyBlockSize, length - block.end, span.end - position});
+    if (span.hole) {
+      targetEnd = SkipInTarget(target, step);
+    } else {
+      if (kernelCopy) kernelCopy = KernelCopyBlock(source, position, step, target);
+      if (!kernelCopy) {
+        if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(kCopyBlockSize);
+        BufferedCopyBlock(source, position, offset + block.end + step - position, target,
+                          buffer.get());
+      }
     }
-    copied += block;
-    if (copied < length && betweenBlocks) betweenBlocks(copied);
+    block = {block.end + step, step, span.hole};
+    if (block.end < length && betweenBlocks) betweenBlocks(block);
   }
+  if (block.hole) ReachInTarget(target, targetEnd);
+  return block;
 }
 
 }  // namespace platform

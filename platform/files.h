@@ -72,6 +72,9 @@ class File {
   // The length the file had when it was opened for reading, from the status the opening took
   // anyway: a caller that opens many small files saves a system call on each.
   std::uint64_t LengthWhenOpened() const { return lengthWhenOpened_; }
+  // Whether the file had fewer blocks than its length needs when it was opened: holes, which a
+  // copy need not read. A file opened for writing says false.
+  bool SparseWhenOpened() const { return sparseWhenOpened_; }
   // Raises an error when the file was removed since it was opened or no longer reaches `end`
   // bytes, so that nothing is read from a file that is going away.
   void EnsureReaches(std::uint64_t end) const;
@@ -96,18 +99,29 @@ class File {
   int fd_ = -1;
   std::string path_;
   std::uint64_t lengthWhenOpened_ = 0;
+  bool sparseWhenOpened_ = false;
 };
 
 // Piece copies go in blocks of this size, so memory stays bounded and the caller can keep its
 // windows live between blocks.
 inline constexpr std::uint64_t kCopyBlockSize = 4u << 20;
 
+// One step of a copy: `length` bytes ending `end` bytes into the range. A hole of the source
+// became a hole of the target: nothing was read or written there.
+struct CopiedBlock {
+  std::uint64_t end = 0;
+  std::uint64_t length = 0;
+  bool hole = false;
+};
+
 // Copies `length` bytes starting at `offset` of `source` to the current position of `target`,
-// in-kernel where the file systems allow it and through one bounded buffer otherwise. Calls
-// `betweenBlocks` with the bytes copied so far after every block but the last. A source that
-// ends early raises "Input past end of file"; nothing is ever padded.
-void CopyRange(const File& source, std::uint64_t offset, std::uint64_t length, File& target,
-               const std::function<void(std::uint64_t copied)>& betweenBlocks = {});
+// in-kernel where the file systems allow it and through one bounded buffer otherwise. The
+// source's holes are skipped over in the target, which ends up at least as long as the copy.
+// Calls `betweenBlocks` after every block but the last, which it returns. A source that ends
+// early raises "Input past end of file"; nothing is ever padded.
+CopiedBlock CopyRange(const File& source, std::uint64_t offset, std::uint64_t length,
+                      File& target,
+                      const std::function<void(const CopiedBlock& done)>& betweenBlocks = {});
 
 // The last component of a path ("a.zip" of "/x/a.zip").
 std::string FileNameOf(std::string_view path);

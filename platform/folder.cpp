@@ -27,6 +27,12 @@ Folder Folder::Duplicate() const {
   return Folder(fd, path_);
 }
 
+Folder Folder::Reopen() const {
+  const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw SystemError(errno, "opening folder", path_);
+  return Folder(fd, path_);
+}
+
 Folder::Folder(Folder&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
 

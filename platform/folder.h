@@ -22,6 +22,9 @@ class Folder {
 
   // A second hold on the same folder, for an owner of its own.
   Folder Duplicate() const;
+  // The same folder opened anew: a sync through it tells its failures to it alone, as each
+  // opening of a folder is told of them apart.
+  Folder Reopen() const;
 
   int descriptor() const { return fd_; }
   // The path the folder was opened by, for messages: "<path>/<name>" names a file in it.

@@ -123,7 +123,7 @@ void PublishedFile::Publish() {
   if (lock_ < 0) throw SystemError(errno, "writing", folder_.PathOf(temporaryName()));
   file().SyncData();
   file().Close();
-  const EndingSignalsBlocked blocked;
+  const EndingSignalsDeferred deferred;
   const int dir = folder_.descriptor();
   const char* temporary = temporaryName().c_str();
   if (::linkat(dir, temporary, dir, name_.c_str(), 0) != 0) {

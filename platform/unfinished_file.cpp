@@ -12,7 +12,7 @@ namespace {
 
 // No ending signal may come between the creation and the mark, or the file would stay unmarked.
 File CreateMarked(const Folder& folder, const std::string& name) {
-  const EndingSignalsBlocked blocked;
+  const EndingSignalsDeferred deferred;
   File file = File::CreateNewIn(folder, name);
   MarkUnfinished(folder, name.c_str());
   return file;
@@ -31,7 +31,7 @@ void UnfinishedFile::Finish() {
 }
 
 void UnfinishedFile::Remove() noexcept {
-  const EndingSignalsBlocked blocked;
+  const EndingSignalsDeferred deferred;
   ::unlinkat(folder_.descriptor(), name_.c_str(), 0);
   ClearUnfinished();
 }

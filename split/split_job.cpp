@@ -5,6 +5,7 @@
 #include <future>
 #include <limits>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "platform/error.h"
@@ -13,6 +14,7 @@
 #include "platform/unfinished_file.h"
 #include "split/join_batch.h"
 #include "split/size_text.h"
+#include "split/sync_behind.h"
 #include "split/trim.h"
 
 namespace split {
@@ -49,6 +51,8 @@ std::string PieceLine(std::int32_t pieceNumber, std::uint64_t bytes) {
 // the disk works while the next piece is copied; shorter ones are left to the one sync that
 // waits for them all, which writes them out together.
 constexpr std::uint64_t kWriteBackFrom = 1 << 20;
+
+constexpr std::uint64_t kSourceCheckEvery = 4096;
 
 // As tar tells "file changed as we read it": a source written to, truncated or replaced in place
 // while it was split, or one that holds more than its length said, gave pieces that are no one
@@ -185,21 +189,35 @@ void SplitJob::WritePieces(const SplitRequest& request, double typedNumber,
   std::uint64_t remaining = length;
   std::int32_t counter = 0;
 
+  // Pieces too short for write-back of their own are synced behind the run instead.
+  std::optional<SyncBehind> syncBehind;
+  if (pieceSize < kWriteBackFrom) syncBehind.emplace(folder);
+  std::uint64_t checkedAt = 0;
+
   const auto writePiece = [&](std::uint64_t bytes) {
     const std::uint64_t offset = length - remaining;
-    source.EnsureReaches(offset + bytes);
+    // The check costs a system call, as much as copying a page or so: pieces shorter than that
+    // share one, made before each page's worth of them.
+    if (offset == 0 || offset - checkedAt >= kSourceCheckEvery) {
+      source.EnsureReaches(offset + bytes);
+      checkedAt = offset;
+    }
     const std::int32_t number = CheckedIncrement(counter, "the piece number");
     platform::UnfinishedFile piece(folder, PieceName(number));
-    // A long piece goes to the disk block by block, behind the copy: each block once.
-    std::uint64_t writingBack = 0;
-    platform::CopyRange(source, offset, bytes, piece.file(), [&](std::uint64_t copied) {
-      piece.file().StartWriteBack(writingBack, copied - writingBack);
-      writingBack = copied;
-      host_.ReportProgress(offset + copied, length);
-      host_.Yield();
-    });
-    if (bytes >= kWriteBackFrom) piece.file().StartWriteBack(writingBack, 0);
+    // A long piece goes to the disk block by block, behind the copy: each block of data once,
+    // and none of its holes.
+    const auto writeBack = [&piece](const platform::CopiedBlock& block) {
+      if (!block.hole) piece.file().StartWriteBack(block.end - block.length, block.length);
+    };
+    const platform::CopiedBlock last = platform::CopyRange(
+        source, offset, bytes, piece.file(), [&](const platform::CopiedBlock& block) {
+          writeBack(block);
+          host_.ReportProgress(offset + block.end, length);
+          host_.Yield();
+        });
+    if (bytes >= kWriteBackFrom) writeBack(last);
     piece.Finish();
+    if (syncBehind) syncBehind->PieceWritten(bytes);
     host_.PieceWritten(folder, number);
     return number;
   };

@@ -40,9 +40,9 @@ cp "$program" "$work/program/filesplit"
 small="$work/files/holiday photos 2026.zip"
 long="$work/files/long.bin"
 head -c 2500 /dev/urandom >"$small"
-# Long enough to outlast a person's reach for &Cancel: some 40000 pieces of 1000 bytes a second
-# are written here, and the press comes about a second after the split's.
-long_pieces=160000
+# Long enough to outlast a person's reach for &Cancel on a quick machine: the press comes about a
+# second after the split's.
+long_pieces=200000
 head -c $((long_pieces * 1000)) /dev/urandom >"$long"
 
 "$work/program/filesplit" >"$work/program.log" 2>&1 &

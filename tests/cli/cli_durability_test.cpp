@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -95,6 +96,28 @@ TEST_F(DurabilityTest, JoinSyncsTheJoinedFileBeforeItTakesItsName) {
                          "link T/SplitFile1/.filesplit-join-XXXXXX.partial T/SplitFile1/a.bin",
                          "fsync T/SplitFile1"));
   EXPECT_EQ(ReadFile(at("SplitFile1/a.bin")), PatternBytes(2500));
+}
+
+// Pieces too small for write-back of their own are synced behind the run; those syncs are a head
+// start only, and one sync still comes after the last piece, before any file vouches for it.
+TEST_F(DurabilityTest, ManySmallPiecesHaveOneSyncAfterTheLastOfThem) {
+  WriteFile(at("a.bin"), PatternBytes(600));
+  const auto calls = Recorded({"split", "a.bin", "1", "Bytes"});
+  ASSERT_EQ(result_.exitCode, 0) << result_.err;
+  const auto find = [&](const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call);
+  };
+  const auto lastPiece = find("create T/SplitFile1/SplitFile.600");
+  const auto batch = find("create T/SplitFile1/.filesplit-batch-XXXXXX.partial");
+  ASSERT_NE(lastPiece, calls.end());
+  ASSERT_NE(batch, calls.end());
+  ASSERT_LT(lastPiece, batch);
+  EXPECT_NE(std::find(lastPiece, batch, "syncfs T/SplitFile1"), batch)
+      << "no sync between the last piece and JoinFile.bat";
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                          [](const std::string& call) { return call.starts_with("writeback"); }),
+            0)
+      << "one-byte pieces each had their write-back started";
 }
 
 // Killed anywhere before JoinFile.bat has its name, a split leaves no JoinFile.bat, nor a

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "platform/error.h"
 #include "platform/folder.h"
@@ -62,23 +63,29 @@ TEST_P(EndingSignal, RemovesTheUnfinishedFileAndExitsWith128PlusTheSignal) {
   EXPECT_FALSE(Exists(temp / "cut off"));
 }
 
-// A signal that comes while the signals are blocked waits until the file is marked, and then
-// still takes it away.
-TEST_P(EndingSignal, ThatComesWhileTheSignalsAreBlockedStillFindsTheFileMarked) {
+// A signal that comes while the signals are deferred waits until the file is marked, and then
+// still takes it away; one that reaches another thread (a window's) is handed on and waits too.
+TEST_P(EndingSignal, ThatComesWhileTheSignalsAreDeferredStillFindsTheFileMarked) {
   const int signal = GetParam();
-  TempFolder temp;
-  const int status = InChild([&] {
-    const auto folder = platform::Folder::Open(temp.path());
-    std::optional<platform::EndingSignalsBlocked> blocked;
-    blocked.emplace();
-    ::raise(signal);
-    platform::UnfinishedFile piece(folder, "piece");
-    blocked.reset();
-    ::_exit(99);
-  });
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-  EXPECT_FALSE(Exists(temp / "piece"));
+  for (const bool fromAnotherThread : {false, true}) {
+    TempFolder temp;
+    const int status = InChild([&] {
+      const auto folder = platform::Folder::Open(temp.path());
+      std::optional<platform::EndingSignalsDeferred> deferred;
+      deferred.emplace();
+      if (fromAnotherThread) {
+        std::thread([signal] { ::raise(signal); }).join();
+      } else {
+        ::raise(signal);
+      }
+      platform::UnfinishedFile piece(folder, "piece");
+      deferred.reset();
+      ::_exit(99);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << fromAnotherThread;
+    EXPECT_FALSE(Exists(temp / "piece")) << fromAnotherThread;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(SIGINT, SIGTERM, SIGHUP),
