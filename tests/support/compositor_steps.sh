@@ -16,15 +16,6 @@ title_bar_colour='#088CCC'
 
 alive() { kill -0 "$app" 2>/dev/null; }
 ended() { ! alive; }
-within() {  # within TENTHS COMMAND...: tries the command every tenth of a second until it succeeds
-  local tries=$1
-  shift
-  for ((; tries > 0; tries--)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 step() { echo "* $*"; }
 fail() {
   echo "FAIL: $*"
