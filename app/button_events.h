@@ -3,7 +3,7 @@
 #include <QString>
 #include <utility>
 
-#include "platform/user_control.h"
+#include "desktop/user_control.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/form_builder.h"
+#include "desktop/form_builder.h"
 
 namespace app {
 

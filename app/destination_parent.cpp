@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/services.h"
-#include "platform/writable_folder.h"
+#include "desktop/services.h"
+#include "system/writable_folder.h"
 #include "split/destination_choice.h"
 
 namespace app {

@@ -8,9 +8,9 @@
 #include "app/control_kinds.h"
 #include "app/product.h"
 #include "controls/button/styled_button.h"
-#include "platform/form_texts.h"
-#include "platform/qt_colour.h"
-#include "platform/services.h"
+#include "desktop/form_texts.h"
+#include "desktop/qt_colour.h"
+#include "desktop/services.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "platform/form_builder.h"
+#include "desktop/form_builder.h"
 
 class QGroupBox;
 class QLabel;

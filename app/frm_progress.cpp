@@ -7,9 +7,9 @@
 #include "app/program_life.h"
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
-#include "platform/form_texts.h"
-#include "platform/list_box.h"
-#include "platform/services.h"
+#include "desktop/form_texts.h"
+#include "desktop/list_box.h"
+#include "desktop/services.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/form_builder.h"
+#include "desktop/form_builder.h"
 
 namespace platform {
 class ListBox;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/form_builder.h"
+#include "desktop/form_builder.h"
 #include "split/split_job.h"
 
 class QComboBox;

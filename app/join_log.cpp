@@ -9,8 +9,8 @@
 #include "app/frm_split.h"
 #include "app/program_life.h"
 #include "app/progress_log.h"
-#include "platform/form_texts.h"
-#include "platform/services.h"
+#include "desktop/form_texts.h"
+#include "desktop/services.h"
 #include "split/join_batch.h"
 
 namespace app {

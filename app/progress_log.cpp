@@ -5,9 +5,9 @@
 #include "app/frm_progress.h"
 #include "app/frm_split.h"
 #include "controls/panel/framed_panel.h"
-#include "platform/list_box.h"
-#include "platform/task_bar.h"
-#include "platform/window_place.h"
+#include "desktop/list_box.h"
+#include "desktop/task_bar.h"
+#include "desktop/window_place.h"
 #include "split/time_left.h"
 
 namespace app {

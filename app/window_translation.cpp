@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTranslator>
 
-#include "platform/font_substitutes.h"
+#include "desktop/font_substitutes.h"
 
 namespace app {
 

@@ -15,11 +15,11 @@
 
 #include "controls/button/style_names.h"
 #include "controls/button/styled_button.h"
-#include "platform/drawing_surface.h"
-#include "platform/fixed_palette.h"
-#include "platform/font.h"
-#include "platform/font_substitutes.h"
-#include "platform/picture.h"
+#include "desktop/drawing_surface.h"
+#include "desktop/fixed_palette.h"
+#include "desktop/font.h"
+#include "desktop/font_substitutes.h"
+#include "desktop/picture.h"
 
 namespace {
 

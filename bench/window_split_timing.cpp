@@ -24,9 +24,9 @@
 #include "app/frm_progress.h"
 #include "app/frm_split.h"
 #include "controls/button/styled_button.h"
-#include "platform/font_substitutes.h"
-#include "platform/list_box.h"
-#include "platform/services.h"
+#include "desktop/font_substitutes.h"
+#include "desktop/list_box.h"
+#include "desktop/services.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "cli/commands.h"
 #include "cli/standard_output.h"
 #include "cli/usage.h"
-#include "platform/ending_signals.h"
+#include "system/ending_signals.h"
 
 namespace {
 

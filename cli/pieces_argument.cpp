@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "platform/files.h"
+#include "system/files.h"
 
 namespace cli {
 

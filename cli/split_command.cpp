@@ -12,8 +12,8 @@
 #include "cli/standard_output.h"
 #include "cli/terminal_progress.h"
 #include "cli/usage.h"
-#include "platform/error.h"
-#include "platform/files.h"
+#include "system/error.h"
+#include "system/files.h"
 #include "split/split_job.h"
 
 namespace cli {

@@ -7,7 +7,7 @@
 
 #include "join/join_plan.h"
 #include "fuzz/checks.h"
-#include "platform/code_page_936.h"
+#include "system/code_page_936.h"
 #include "split/join_batch.h"
 #include "split/join_batch_reader.h"
 

@@ -7,8 +7,8 @@
 #include "app/control_kinds.h"
 #include "fuzz/checks.h"
 #include "fuzz/input_guards.h"
-#include "platform/design_data.h"
-#include "platform/form_builder.h"
+#include "desktop/design_data.h"
+#include "desktop/form_builder.h"
 
 namespace fuzz {
 

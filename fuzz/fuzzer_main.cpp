@@ -6,7 +6,7 @@
 #ifdef FILESPLIT_FUZZ_NEEDS_QT
 #include <QApplication>
 
-#include "platform/font_substitutes.h"
+#include "desktop/font_substitutes.h"
 #endif
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "fuzz/checks.h"
-#include "platform/error.h"
+#include "system/error.h"
 
 namespace fuzz {
 

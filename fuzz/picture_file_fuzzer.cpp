@@ -12,10 +12,10 @@
 #include <exception>
 
 #include "fuzz/checks.h"
-#include "platform/error.h"
-#include "platform/picture.h"
-#include "platform/resource_cursor.h"
-#include "platform/units.h"
+#include "system/error.h"
+#include "desktop/picture.h"
+#include "desktop/resource_cursor.h"
+#include "desktop/units.h"
 
 namespace fuzz {
 

@@ -14,10 +14,10 @@
 #include "controls/panel/framed_panel.h"
 #include "fuzz/checks.h"
 #include "fuzz/input_guards.h"
-#include "platform/error.h"
-#include "platform/font.h"
-#include "platform/picture.h"
-#include "platform/property_bag.h"
+#include "system/error.h"
+#include "desktop/font.h"
+#include "desktop/picture.h"
+#include "desktop/property_bag.h"
 
 namespace fuzz {
 

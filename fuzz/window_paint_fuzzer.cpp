@@ -18,9 +18,9 @@
 #include "controls/button/styled_button.h"
 #include "fuzz/checks.h"
 #include "fuzz/input_guards.h"
-#include "platform/design_data.h"
-#include "platform/error.h"
-#include "platform/form_builder.h"
+#include "desktop/design_data.h"
+#include "system/error.h"
+#include "desktop/form_builder.h"
 
 namespace fuzz {
 

@@ -4,8 +4,8 @@
 
 #include "join/checksums.h"
 #include "join/join_run.h"
-#include "platform/files.h"
-#include "platform/folder.h"
+#include "system/files.h"
+#include "system/folder.h"
 #include "split/join_batch_reader.h"
 
 namespace join {

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "join/sha256.h"
-#include "platform/error.h"
+#include "system/error.h"
 
 namespace join {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/error.h"
+#include "system/error.h"
 
 namespace join {
 

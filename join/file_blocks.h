@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/files.h"
+#include "system/files.h"
 
 namespace join {
 

@@ -1,6 +1,6 @@
 #include "join/join_plan.h"
 
-#include "platform/error.h"
+#include "system/error.h"
 
 namespace join {
 

@@ -10,10 +10,10 @@
 #include "join/join_plan.h"
 #include "join/look_ahead_file.h"
 #include "join/piece_beyond.h"
-#include "platform/error.h"
-#include "platform/files.h"
-#include "platform/folder.h"
-#include "platform/published_file.h"
+#include "system/error.h"
+#include "system/files.h"
+#include "system/folder.h"
+#include "system/published_file.h"
 #include "split/join_batch.h"
 
 namespace join {

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "platform/error.h"
+#include "system/error.h"
 
 namespace join {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/folder.h"
+#include "system/files.h"
+#include "system/folder.h"
 #include "split/join_batch_reader.h"
 
 namespace join {

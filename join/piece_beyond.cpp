@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "join/piece_number.h"
-#include "platform/error.h"
+#include "system/error.h"
 #include "split/join_batch.h"
 
 namespace join {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/folder.h"
+#include "system/folder.h"
 
 namespace join {
 

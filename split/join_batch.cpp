@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/bounded_writer.h"
-#include "platform/code_page_936.h"
-#include "platform/error.h"
-#include "platform/files.h"
-#include "platform/published_file.h"
+#include "system/bounded_writer.h"
+#include "system/code_page_936.h"
+#include "system/error.h"
+#include "system/files.h"
+#include "system/published_file.h"
 #include "split/join_batch_form.h"
 
 namespace split {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/code_page_936.h"
+#include "system/code_page_936.h"
 #include "split/join_batch.h"
 #include "split/join_batch_form.h"
 

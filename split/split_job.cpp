@@ -8,10 +8,10 @@
 #include <optional>
 #include <utility>
 
-#include "platform/error.h"
-#include "platform/files.h"
-#include "platform/folder.h"
-#include "platform/unfinished_file.h"
+#include "system/error.h"
+#include "system/files.h"
+#include "system/folder.h"
+#include "system/unfinished_file.h"
 #include "split/join_batch.h"
 #include "split/size_text.h"
 #include "split/sync_behind.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/folder.h"
+#include "system/folder.h"
 #include "split/size_unit.h"
 #include "split/split_host.h"
 

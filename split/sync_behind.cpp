@@ -3,7 +3,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/error.h"
+#include "system/error.h"
 
 namespace split {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/folder.h"
+#include "system/folder.h"
 
 namespace split {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/colour.h"
-#include "platform/drawing_surface.h"
-#include "platform/picture.h"
-#include "platform/values.h"
+#include "desktop/colour.h"
+#include "desktop/drawing_surface.h"
+#include "desktop/picture.h"
+#include "desktop/values.h"
 
 namespace controls {
 

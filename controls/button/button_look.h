@@ -7,7 +7,7 @@
 
 #include "controls/button/button_fields.h"
 #include "controls/button/button_values.h"
-#include "platform/drawing_surface.h"
+#include "desktop/drawing_surface.h"
 
 namespace controls {
 

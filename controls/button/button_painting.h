@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "controls/button/button_look.h"
-#include "platform/drawing_surface.h"
+#include "desktop/drawing_surface.h"
 
 // How the button is drawn: functions of the surface and the look, which read nothing else and
 // change nothing but the surface's pixels and its text colour.

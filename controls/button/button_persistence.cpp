@@ -1,6 +1,6 @@
 // A new button's values, and saving and loading the 23 keys of a button.
 #include "controls/button/styled_button.h"
-#include "platform/property_bag.h"
+#include "desktop/property_bag.h"
 
 namespace controls {
 

@@ -6,7 +6,7 @@
 
 #include "controls/button/button_painting.h"
 #include "controls/button/styled_button.h"
-#include "platform/qt_colour.h"
+#include "desktop/qt_colour.h"
 
 namespace controls {
 

@@ -1,6 +1,6 @@
 // The window shape of each look: corners cut or rounded off, or an ellipse.
 #include "controls/button/styled_button.h"
-#include "platform/region.h"
+#include "desktop/region.h"
 
 namespace controls {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/colour.h"
-#include "platform/values.h"
+#include "desktop/colour.h"
+#include "desktop/values.h"
 
 namespace controls {
 

@@ -11,8 +11,8 @@
 #include "controls/button/button_look.h"
 #include "controls/button/button_painting.h"
 #include "controls/button/button_values.h"
-#include "platform/font.h"
-#include "platform/user_control.h"
+#include "desktop/font.h"
+#include "desktop/user_control.h"
 
 class QTimer;
 

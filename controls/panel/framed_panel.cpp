@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "controls/panel/panel_accessible.h"
-#include "platform/window_drag.h"
+#include "desktop/window_drag.h"
 
 namespace controls {
 

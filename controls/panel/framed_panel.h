@@ -4,9 +4,9 @@
 #include <QStringView>
 
 #include "controls/panel/panel_piece.h"
-#include "platform/colour.h"
-#include "platform/picture.h"
-#include "platform/user_control.h"
+#include "desktop/colour.h"
+#include "desktop/picture.h"
+#include "desktop/user_control.h"
 
 namespace controls {
 

@@ -1,6 +1,6 @@
 // Saving and loading the panel's three properties.
 #include "controls/panel/framed_panel.h"
-#include "platform/property_bag.h"
+#include "desktop/property_bag.h"
 
 namespace controls {
 

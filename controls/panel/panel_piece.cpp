@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/error.h"
-#include "platform/font.h"
-#include "platform/units.h"
+#include "system/error.h"
+#include "desktop/font.h"
+#include "desktop/units.h"
 
 namespace controls {
 

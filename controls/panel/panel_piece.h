@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/picture.h"
+#include "desktop/picture.h"
 
 namespace controls {
 

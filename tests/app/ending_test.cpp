@@ -12,8 +12,8 @@
 #include <thread>
 #include <tuple>
 
-#include "platform/ending_signals.h"
-#include "platform/files.h"
+#include "system/ending_signals.h"
+#include "system/files.h"
 #include "split/join_batch.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/held_disk.h"

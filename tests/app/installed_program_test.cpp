@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/install_folder.h"
+#include "system/install_folder.h"
 #include "tests/support/private_mounts.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/run_program.h"

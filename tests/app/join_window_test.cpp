@@ -9,7 +9,7 @@
 #include <set>
 
 #include "join/checksums.h"
-#include "platform/folder.h"
+#include "system/folder.h"
 #include "split/join_batch.h"
 #include "tests/app/session_locale.h"
 #include "tests/app/window_fixture.h"

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "platform/files.h"
+#include "system/files.h"
 #include "tests/app/window_fixture.h"
 
 namespace app::testing {

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/pointer_place.h"
+#include "desktop/pointer_place.h"
 
 namespace app::testing {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services.h"
+#include "desktop/services.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

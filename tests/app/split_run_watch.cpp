@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/frm_progress.h"
-#include "platform/list_box.h"
+#include "desktop/list_box.h"
 #include "split/join_batch.h"
 #include "split/join_batch_reader.h"
 #include "tests/support/temp_folder.h"

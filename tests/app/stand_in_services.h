@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/services.h"
+#include "system/error.h"
+#include "desktop/services.h"
 
 namespace app::testing {
 

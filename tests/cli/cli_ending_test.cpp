@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/published_file.h"
+#include "system/published_file.h"
 #include "split/join_batch.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/support/running_program.h"

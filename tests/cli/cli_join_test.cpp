@@ -5,7 +5,7 @@
 #include <functional>
 #include <random>
 
-#include "platform/files.h"
+#include "system/files.h"
 #include "split/join_batch.h"
 #include "tests/cli/cli_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "join/sha256.h"
-#include "platform/error.h"
+#include "system/error.h"
 #include "tests/support/temp_folder.h"
 
 namespace join {

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "platform/install_folder.h"
-#include "platform/writable_folder.h"
+#include "system/install_folder.h"
+#include "system/writable_folder.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/folder.h"
+#include "system/folder.h"
 #include "split/join_batch_reader.h"
 #include "tests/support/same_bytes.h"
 #include "tests/support/temp_folder.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
+#include "system/error.h"
 #include "split/split_host.h"
 
 namespace test_support {

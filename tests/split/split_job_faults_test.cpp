@@ -13,7 +13,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/files.h"
+#include "system/files.h"
 #include "split/join_batch.h"
 #include "tests/split/split_job_fixture.h"
 #include "tests/support/same_bytes.h"

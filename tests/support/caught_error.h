@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-#include "platform/error.h"
+#include "system/error.h"
 
 // Lets failing expectations show Qt text as text.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -8,7 +8,7 @@
 #include <map>
 #include <ostream>
 
-#include "platform/qt_colour.h"
+#include "desktop/qt_colour.h"
 
 // Lists of text, pixel maps among them, print one entry per line.
 inline void PrintTo(const QStringList& rows, std::ostream* out) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/region.h"
+#include "desktop/region.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 #include "tools/button_preview/gallery.h"

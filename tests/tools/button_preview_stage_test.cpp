@@ -7,7 +7,7 @@
 #include <QRegion>
 #include <functional>
 
-#include "platform/fixed_palette.h"
+#include "desktop/fixed_palette.h"
 #include "tests/support/temp_folder.h"
 #include "tools/button_preview/button_render.h"
 #include "tools/button_preview/preview_options.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/surface_scale.h"
+#include "desktop/surface_scale.h"
 
 namespace button_preview {
 

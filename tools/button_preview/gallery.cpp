@@ -5,7 +5,7 @@
 #include <array>
 
 #include "controls/button/style_names.h"
-#include "platform/surface_scale.h"
+#include "desktop/surface_scale.h"
 #include "tools/button_preview/button_render.h"
 #include "tools/button_preview/sample_picture.h"
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/fixed_palette.h"
-#include "platform/font_substitutes.h"
+#include "desktop/fixed_palette.h"
+#include "desktop/font_substitutes.h"
 #include "tools/button_preview/button_render.h"
 #include "tools/button_preview/gallery.h"
 #include "tools/button_preview/preview_options.h"

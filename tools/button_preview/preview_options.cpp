@@ -8,7 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/error.h"
+#include "system/error.h"
 
 namespace button_preview {
 

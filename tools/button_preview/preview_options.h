@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/colour.h"
-#include "platform/picture.h"
+#include "desktop/colour.h"
+#include "desktop/picture.h"
 
 namespace button_preview {
 

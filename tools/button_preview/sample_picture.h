@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture.h"
+#include "desktop/picture.h"
 
 namespace button_preview {
 

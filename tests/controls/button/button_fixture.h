@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "controls/button/styled_button.h"
-#include "platform/fixed_palette.h"
-#include "platform/property_bag.h"
+#include "desktop/fixed_palette.h"
+#include "desktop/property_bag.h"
 #include "tests/support/caught_error.h"
 
 namespace controls::testing {

@@ -1,7 +1,7 @@
 // The button's drawing primitives, its face, its window shape and when a paint touches pixels.
 #include <QImage>
 
-#include "platform/region.h"
+#include "desktop/region.h"
 #include "tests/controls/button/button_fixture.h"
 #include "tests/support/pixel_map.h"
 

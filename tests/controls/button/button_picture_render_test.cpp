@@ -1,5 +1,5 @@
 // How a picture is composed onto the button's surface, pixel by pixel.
-#include "platform/picture.h"
+#include "desktop/picture.h"
 #include "tests/controls/button/button_style_fixture.h"
 
 namespace controls::testing {

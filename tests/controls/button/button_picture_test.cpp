@@ -1,6 +1,6 @@
 // Which picture each look draws, where, and how: grey, faded, lifted, pressed, disabled, with the
 // effect copies behind it and the caption over a picture behind it.
-#include "platform/picture.h"
+#include "desktop/picture.h"
 #include "tests/controls/button/button_style_fixture.h"
 
 namespace controls::testing {

@@ -2,7 +2,7 @@
 // property write sets off.
 #include <functional>
 
-#include "platform/error.h"
+#include "system/error.h"
 #include "tests/controls/button/button_fixture.h"
 
 namespace controls::testing {

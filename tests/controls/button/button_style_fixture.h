@@ -5,7 +5,7 @@
 #include <map>
 
 #include "controls/button/paint_flags.h"
-#include "platform/property_bag.h"
+#include "desktop/property_bag.h"
 #include "tests/controls/button/button_fixture.h"
 #include "tests/support/pixel_map.h"
 

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "controls/panel/framed_panel.h"
-#include "platform/fixed_palette.h"
-#include "platform/property_bag.h"
+#include "desktop/fixed_palette.h"
+#include "desktop/property_bag.h"
 
 namespace controls::testing {
 

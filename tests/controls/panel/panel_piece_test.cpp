@@ -6,7 +6,7 @@
 #include <QImage>
 #include <vector>
 
-#include "platform/error.h"
+#include "system/error.h"
 #include "tests/support/caught_error.h"
 
 namespace controls {

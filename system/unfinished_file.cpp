@@ -1,0 +1,39 @@
+#include "system/unfinished_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "system/ending_signals.h"
+#include "system/folder.h"
+
+namespace platform {
+
+namespace {
+
+// No ending signal may come between the creation and the mark, or the file would stay unmarked.
+File CreateMarked(const Folder& folder, const std::string& name) {
+  const EndingSignalsDeferred deferred;
+  File file = File::CreateNewIn(folder, name);
+  MarkUnfinished(folder, name.c_str());
+  return file;
+}
+
+}  // namespace
+
+UnfinishedFile::UnfinishedFile(const Folder& folder, std::string name)
+    : folder_(folder), name_(std::move(name)), file_(CreateMarked(folder_, name_)) {}
+
+UnfinishedFile::~UnfinishedFile() { ClearUnfinished(); }
+
+void UnfinishedFile::Finish() {
+  file_.Close();
+  ClearUnfinished();
+}
+
+void UnfinishedFile::Remove() noexcept {
+  const EndingSignalsDeferred deferred;
+  ::unlinkat(folder_.descriptor(), name_.c_str(), 0);
+  ClearUnfinished();
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "system/files.h"
+
+namespace platform {
+
+class Folder;
+
+// A new file in a folder, marked unfinished (see ending_signals.h) from the moment it exists
+// until it is finished: a process ended on purpose in between takes it away, so that no cut-off
+// copy stays behind looking like a whole one.
+class UnfinishedFile {
+ public:
+  // Creates `name` in `folder` as File::CreateNewIn does. `folder` must outlive this object.
+  UnfinishedFile(const Folder& folder, std::string name);
+  // Clears the mark and leaves the file as it is: after a failure that the run reports, what
+  // was written stays for the user to see.
+  ~UnfinishedFile();
+  UnfinishedFile(const UnfinishedFile&) = delete;
+  UnfinishedFile& operator=(const UnfinishedFile&) = delete;
+
+  File& file() { return file_; }
+  const std::string& name() const { return name_; }
+  // Closes the file, raising a failure that only shows at close, and lets it stay.
+  void Finish();
+  // Removes the file now.
+  void Remove() noexcept;
+
+ private:
+  const Folder& folder_;
+  std::string name_;
+  File file_;
+};
+
+}  // namespace platform
