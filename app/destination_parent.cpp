@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "desktop/services.h"
-#include "system/writable_folder.h"
 #include "split/destination_choice.h"
+#include "system/writable_folder.h"
 
 namespace app {
 

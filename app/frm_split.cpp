@@ -20,11 +20,11 @@
 #include "app/program_life.h"
 #include "app/progress_log.h"
 #include "controls/button/styled_button.h"
-#include "system/error.h"
 #include "desktop/form_texts.h"
 #include "desktop/open_file_dialog.h"
 #include "desktop/services.h"
 #include "desktop/window_place.h"
+#include "system/error.h"
 
 namespace app {
 

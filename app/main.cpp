@@ -12,10 +12,10 @@
 #include "app/product.h"
 #include "app/start_arguments.h"
 #include "app/window_translation.h"
-#include "system/ending_signals.h"
 #include "desktop/font_substitutes.h"
 #include "desktop/instance_channel.h"
 #include "desktop/services.h"
+#include "system/ending_signals.h"
 
 namespace {
 

@@ -30,8 +30,7 @@ QPointer<QTranslator>& InstalledQtTranslation() {
 void UseQtsChinese() {
   auto* translation = new QTranslator(QCoreApplication::instance());
   if (!translation->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                         QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translation;
     return;
   }

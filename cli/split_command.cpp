@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "join/checksums.h"
 #include "cli/commands.h"
 #include "cli/pieces_argument.h"
 #include "cli/size_argument.h"
 #include "cli/standard_output.h"
 #include "cli/terminal_progress.h"
 #include "cli/usage.h"
+#include "join/checksums.h"
+#include "split/split_job.h"
 #include "system/error.h"
 #include "system/files.h"
-#include "split/split_job.h"
 
 namespace cli {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "system/code_page_936.h"
 #include "desktop/drawing_surface.h"
 #include "desktop/qt_colour.h"
 #include "desktop/text_ink.h"
+#include "system/code_page_936.h"
 
 namespace platform {
 

@@ -37,8 +37,8 @@
 #include <functional>
 
 #include "desktop/design_data.h"
-#include "system/error.h"
 #include "desktop/user_control.h"
+#include "system/error.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <utility>
 
-#include "system/error.h"
 #include "desktop/units.h"
+#include "system/error.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "system/error.h"
 #include "desktop/number_text.h"
+#include "system/error.h"
 
 namespace platform {
 

@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desktop/open_file_dialog.h"
 #include "system/ending_signals.h"
 #include "system/install_folder.h"
-#include "desktop/open_file_dialog.h"
 
 namespace platform {
 

@@ -10,12 +10,12 @@
 #include <QShortcut>
 #include <atomic>
 
-#include "system/error.h"
 #include "desktop/input_codes.h"
 #include "desktop/pointer_place.h"
 #include "desktop/qt_colour.h"
 #include "desktop/surface_scale.h"
 #include "desktop/units.h"
+#include "system/error.h"
 
 namespace platform {
 

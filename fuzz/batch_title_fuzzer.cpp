@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "join/join_plan.h"
 #include "fuzz/checks.h"
-#include "system/code_page_936.h"
+#include "join/join_plan.h"
 #include "split/join_batch.h"
 #include "split/join_batch_reader.h"
+#include "system/code_page_936.h"
 
 namespace fuzz {
 

@@ -5,10 +5,10 @@
 #include <QWidget>
 
 #include "app/control_kinds.h"
-#include "fuzz/checks.h"
-#include "fuzz/input_guards.h"
 #include "desktop/design_data.h"
 #include "desktop/form_builder.h"
+#include "fuzz/checks.h"
+#include "fuzz/input_guards.h"
 
 namespace fuzz {
 

@@ -3,8 +3,8 @@
 // have written.
 #include <string>
 
-#include "join/join_plan.h"
 #include "fuzz/checks.h"
+#include "join/join_plan.h"
 #include "split/join_batch.h"
 #include "split/join_batch_reader.h"
 

@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <exception>
 
-#include "fuzz/checks.h"
-#include "system/error.h"
 #include "desktop/picture.h"
 #include "desktop/resource_cursor.h"
 #include "desktop/units.h"
+#include "fuzz/checks.h"
+#include "system/error.h"
 
 namespace fuzz {
 

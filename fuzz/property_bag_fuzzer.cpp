@@ -12,12 +12,12 @@
 
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
-#include "fuzz/checks.h"
-#include "fuzz/input_guards.h"
-#include "system/error.h"
 #include "desktop/font.h"
 #include "desktop/picture.h"
 #include "desktop/property_bag.h"
+#include "fuzz/checks.h"
+#include "fuzz/input_guards.h"
+#include "system/error.h"
 
 namespace fuzz {
 

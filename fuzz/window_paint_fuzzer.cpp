@@ -16,11 +16,11 @@
 
 #include "app/control_kinds.h"
 #include "controls/button/styled_button.h"
+#include "desktop/design_data.h"
+#include "desktop/form_builder.h"
 #include "fuzz/checks.h"
 #include "fuzz/input_guards.h"
-#include "desktop/design_data.h"
 #include "system/error.h"
-#include "desktop/form_builder.h"
 
 namespace fuzz {
 

@@ -9,13 +9,13 @@
 #include "join/file_blocks.h"
 #include "join/look_ahead_file.h"
 #include "join/piece_number.h"
+#include "split/join_batch.h"
+#include "split/join_batch_reader.h"
 #include "system/bounded_writer.h"
 #include "system/error.h"
 #include "system/files.h"
 #include "system/folder.h"
 #include "system/published_file.h"
-#include "split/join_batch.h"
-#include "split/join_batch_reader.h"
 
 namespace join {
 
@@ -85,8 +85,7 @@ ChecksumsInStep::~ChecksumsInStep() = default;
 
 void ChecksumsInStep::PieceWritten(std::int64_t number) { state_->pool.Add(number); }
 
-void ChecksumsInStep::Publish(const std::string& joinedName,
-                              const std::function<void()>& waiting) {
+void ChecksumsInStep::Publish(const std::string& joinedName, const std::function<void()>& waiting) {
   const std::string joined = state_->pool.Finish(waiting);
   state_->lines.Add(Line(joined, joinedName));
   state_->lines.Flush();

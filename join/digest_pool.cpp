@@ -29,8 +29,7 @@ DigestPool::DigestPool(ReadPiece read, TakeDigest take, unsigned workers)
     if (threads_.size() < 2) {
       Stop();
       throw platform::ClassicError(platform::errors::kOutOfMemory,
-                                   std::string("starting the checksums' threads: ") +
-                                       error.what());
+                                   std::string("starting the checksums' threads: ") + error.what());
     }
   }
 }
@@ -133,7 +132,8 @@ std::string DigestPool::Finish(const std::function<void()>& waiting) {
   finishing_ = true;
   changed_.notify_all();
   const auto done = [this] {
-    return failure_ || (waiting_.empty() && busy_ == 0 && wholeAt_ == added_ && !wholeDigest_.empty());
+    return failure_ ||
+           (waiting_.empty() && busy_ == 0 && wholeAt_ == added_ && !wholeDigest_.empty());
   };
   while (!changed_.wait_for(lock, std::chrono::milliseconds(100), done)) {
     lock.unlock();

@@ -21,8 +21,8 @@ class DigestPool {
  public:
   // Hands the bytes of piece `number` to `each`, block by block; called on the pool's threads,
   // each piece by two of them, one after the other or at once.
-  using ReadPiece = std::function<void(std::int64_t number,
-                                       const std::function<void(std::string_view)>& each)>;
+  using ReadPiece =
+      std::function<void(std::int64_t number, const std::function<void(std::string_view)>& each)>;
   // Told a piece's digest in hexadecimal, on a pool thread, one call at a time.
   using TakeDigest = std::function<void(std::int64_t number, const std::string& digest)>;
 

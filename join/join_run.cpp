@@ -10,11 +10,11 @@
 #include "join/join_plan.h"
 #include "join/look_ahead_file.h"
 #include "join/piece_beyond.h"
+#include "split/join_batch.h"
 #include "system/error.h"
 #include "system/files.h"
 #include "system/folder.h"
 #include "system/published_file.h"
-#include "split/join_batch.h"
 
 namespace join {
 

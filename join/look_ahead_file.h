@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "split/join_batch_reader.h"
 #include "system/files.h"
 #include "system/folder.h"
-#include "split/join_batch_reader.h"
 
 namespace join {
 

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "join/piece_number.h"
-#include "system/error.h"
 #include "split/join_batch.h"
+#include "system/error.h"
 
 namespace join {
 

@@ -2,8 +2,9 @@
 # Installs what is missing, builds Varnek Filesplit and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-dependencies.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TESTS=OFF
+bash scripts/install-dependencies.sh run
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TESTS=OFF \
+  -DFILESPLIT_BENCH=OFF
 cmake --build build/release
 # Built either way; without a display there is nothing to start the window on.
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then

@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "split/join_batch_form.h"
 #include "system/bounded_writer.h"
 #include "system/code_page_936.h"
 #include "system/error.h"
 #include "system/files.h"
 #include "system/published_file.h"
-#include "split/join_batch_form.h"
 
 namespace split {
 

@@ -27,11 +27,11 @@ std::string PieceName(std::int64_t number);
 // or make it name another file: quotes, line breaks and other control characters, the characters
 // a Windows file name cannot hold, and whatever code page 936 cannot represent (or iconv does not
 // read back as itself). A title that the interpreter would take for a device (CON, NUL, COM1, ...,
-// also with spaces after it or an extension), for a file of the folder (JoinFile.bat, a piece) or for the folder
-// itself (empty, or only dots and spaces) gets a leading "_", so that the join lands in a file of
-// its own. The name join gives the joined file (UTF-8, "%" single) is at most 255 bytes: a longer
-// one loses whole characters off the end of its name part before the last dot, its extension
-// kept. Reading the title back and through here again gives the same bytes.
+// also with spaces after it or an extension), for a file of the folder (JoinFile.bat, a piece) or
+// for the folder itself (empty, or only dots and spaces) gets a leading "_", so that the join lands
+// in a file of its own. The name join gives the joined file (UTF-8, "%" single) is at most 255
+// bytes: a longer one loses whole characters off the end of its name part before the last dot, its
+// extension kept. Reading the title back and through here again gives the same bytes.
 std::string BatchTitle(std::string_view sourceTitle);
 
 // How many pieces, from `firstPiece` on and at most up to `lastPiece`, one copy line holds. The

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "system/code_page_936.h"
 #include "split/join_batch.h"
 #include "split/join_batch_form.h"
+#include "system/code_page_936.h"
 
 namespace split {
 

@@ -8,14 +8,14 @@
 #include <optional>
 #include <utility>
 
-#include "system/error.h"
-#include "system/files.h"
-#include "system/folder.h"
-#include "system/unfinished_file.h"
 #include "split/join_batch.h"
 #include "split/size_text.h"
 #include "split/sync_behind.h"
 #include "split/trim.h"
+#include "system/error.h"
+#include "system/files.h"
+#include "system/folder.h"
+#include "system/unfinished_file.h"
 
 namespace split {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "system/folder.h"
 #include "split/size_unit.h"
 #include "split/split_host.h"
+#include "system/folder.h"
 
 namespace split {
 

@@ -114,7 +114,8 @@ File File::Checked(int fd, const std::string& path) {
     throw ClassicError(errors::kFileNotFound, "opening '" + path + "': not an ordinary file");
   }
   file.lengthWhenOpened_ = static_cast<std::uint64_t>(info.st_size);
-  file.sparseWhenOpened_ = static_cast<std::uint64_t>(info.st_blocks) * 512 < file.lengthWhenOpened_;
+  file.sparseWhenOpened_ =
+      static_cast<std::uint64_t>(info.st_blocks) * 512 < file.lengthWhenOpened_;
   return file;
 }
 
@@ -327,7 +328,8 @@ off_t SkipInTarget(File& target, std::uint64_t length) {
 // A hole at the end of the copy leaves the target short of it until it is given its length.
 void ReachInTarget(File& target, off_t end) {
   if (target.Length() >= static_cast<std::uint64_t>(end)) return;
-  if (::ftruncate(target.descriptor(), end) != 0) throw SystemError(errno, "writing", target.path());
+  if (::ftruncate(target.descriptor(), end) != 0)
+    throw SystemError(errno, "writing", target.path());
 }
 
 }  // namespace

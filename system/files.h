@@ -119,8 +119,7 @@ struct CopiedBlock {
 // source's holes are skipped over in the target, which ends up at least as long as the copy.
 // Calls `betweenBlocks` after every block but the last, which it returns. A source that ends
 // early raises "Input past end of file"; nothing is ever padded.
-CopiedBlock CopyRange(const File& source, std::uint64_t offset, std::uint64_t length,
-                      File& target,
+CopiedBlock CopyRange(const File& source, std::uint64_t offset, std::uint64_t length, File& target,
                       const std::function<void(const CopiedBlock& done)>& betweenBlocks = {});
 
 // The last component of a path ("a.zip" of "/x/a.zip").

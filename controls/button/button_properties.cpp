@@ -6,8 +6,8 @@
 #include "controls/button/button_accessible.h"
 #include "controls/button/button_colours.h"
 #include "controls/button/styled_button.h"
-#include "system/error.h"
 #include "desktop/resource_cursor.h"
+#include "system/error.h"
 
 namespace controls {
 

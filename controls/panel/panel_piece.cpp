@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "system/error.h"
 #include "desktop/font.h"
 #include "desktop/units.h"
+#include "system/error.h"
 
 namespace controls {
 

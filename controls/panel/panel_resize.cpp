@@ -1,8 +1,8 @@
 // Keeps the frame in place: the right-hand pieces follow the right edge, the bottom ones the
 // bottom edge, the stretched ones span the panel and the caption is centred on the title bar.
 #include "controls/panel/framed_panel.h"
-#include "system/error.h"
 #include "desktop/units.h"
+#include "system/error.h"
 
 namespace controls {
 

@@ -12,9 +12,9 @@
 #include <thread>
 #include <tuple>
 
+#include "split/join_batch.h"
 #include "system/ending_signals.h"
 #include "system/files.h"
-#include "split/join_batch.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/held_disk.h"
 

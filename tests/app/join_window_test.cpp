@@ -9,8 +9,8 @@
 #include <set>
 
 #include "join/checksums.h"
-#include "system/folder.h"
 #include "split/join_batch.h"
+#include "system/folder.h"
 #include "tests/app/session_locale.h"
 #include "tests/app/window_fixture.h"
 
@@ -87,19 +87,22 @@ TEST_P(JoinLanguageTest, AJoinLogsEveryPieceTheCheckAndTheJoinedFileAndEndsOnOk)
 INSTANTIATE_TEST_SUITE_P(
     Languages, JoinLanguageTest,
     ::testing::Values(
-        LanguageCase{"en_US.UTF-8", false,
+        LanguageCase{"en_US.UTF-8",
+                     false,
                      {"Joining 3 split files into 报告 final.bin . . .",
                       "Split file 001  joined  1000 Bytes", "Split file 002  joined  1000 Bytes",
                       "Split file 003  joined  500 Bytes",
                       "All 3 split files have the lengths the split writes",
                       "Joined file 报告 final.bin created in %1"}},
-        LanguageCase{"en_US.UTF-8", true,
+        LanguageCase{"en_US.UTF-8",
+                     true,
                      {"Joining 3 split files into 报告 final.bin, checked against SHA256SUMS . . .",
                       "Split file 001  joined  1000 Bytes", "Split file 002  joined  1000 Bytes",
                       "Split file 003  joined  500 Bytes",
                       "Every piece and the joined file match SHA256SUMS",
                       "Joined file 报告 final.bin created in %1"}},
-        LanguageCase{"zh_CN.UTF-8", true,
+        LanguageCase{"zh_CN.UTF-8",
+                     true,
                      {QString::fromUtf8(
                           "正在合并 3 个分割文件为 报告 final.bin，并以 SHA256SUMS 校验 . . ."),
                       QString::fromUtf8("分割文件 001  已合并  1000 字节"),
@@ -157,19 +160,19 @@ void Remove(const std::string& path) { ASSERT_EQ(::unlink(path.c_str()), 0) << p
 INSTANTIATE_TEST_SUITE_P(
     Stops, JoinStopTest,
     ::testing::Values(
-        StopCase{"MissingPiece", false,
-                 [](const std::string& f) { Remove(f + "/SplitFile.002"); },
+        StopCase{"MissingPiece", false, [](const std::string& f) { Remove(f + "/SplitFile.002"); },
                  "The piece %1/SplitFile.002 is missing", true},
         StopCase{"PieceCutShort", false,
                  [](const std::string& f) { ::truncate((f + "/SplitFile.002").c_str(), 999); },
                  "The piece %1/SplitFile.002 holds 999 bytes where 1000 were expected; nothing "
                  "was joined",
                  true},
-        StopCase{"PieceThatDoesNotMatchItsChecksum", true,
-                 [](const std::string& f) { WriteFile(f + "/SplitFile.003", std::string(500, 'x')); },
-                 "The piece %1/SplitFile.003 does not match its checksum in SHA256SUMS; nothing "
-                 "was joined",
-                 true},
+        StopCase{
+            "PieceThatDoesNotMatchItsChecksum", true,
+            [](const std::string& f) { WriteFile(f + "/SplitFile.003", std::string(500, 'x')); },
+            "The piece %1/SplitFile.003 does not match its checksum in SHA256SUMS; nothing "
+            "was joined",
+            true},
         StopCase{"ExistingOutput", false,
                  [](const std::string& f) { WriteFile(f + "/" + kTitle, "mine"); },
                  "%1/报告 final.bin already exists; nothing was written", false},
@@ -178,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "The piece %1/SplitFile.004 follows the last one JoinFile.bat names; nothing "
                  "was joined",
                  false},
-        StopCase{"NoBatchFile", false,
-                 [](const std::string& f) { Remove(f + "/JoinFile.bat"); },
+        StopCase{"NoBatchFile", false, [](const std::string& f) { Remove(f + "/JoinFile.bat"); },
                  "File not found (opening '%1/JoinFile.bat': No such file or directory)", false}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
 
@@ -194,7 +196,8 @@ TEST_F(JoinWindowTest, ABatchFileThatIsNoJoinIsRefusedWithItsName) {
       << services.messages[0].text.toStdString();
   window.Join(QString::fromStdString(sources / "nothing here"));
   ASSERT_EQ(services.messages.size(), 2u);
-  EXPECT_EQ(services.messages[1].text, QString::fromStdString("There is no " + sources / "nothing here"));
+  EXPECT_EQ(services.messages[1].text,
+            QString::fromStdString("There is no " + sources / "nothing here"));
 }
 
 TEST_F(JoinWindowTest, ThePanelsCaptionTellsTheShareDoneWhileAJoinGoesOn) {

@@ -20,9 +20,9 @@
 #include "app/frm_split.h"
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
-#include "system/error.h"
 #include "desktop/services.h"
 #include "desktop/user_control.h"
+#include "system/error.h"
 #include "tests/app/stand_in_services.h"
 
 #if defined(__SANITIZE_ADDRESS__)

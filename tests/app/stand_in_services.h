@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "system/error.h"
 #include "desktop/services.h"
+#include "system/error.h"
 
 namespace app::testing {
 

@@ -60,26 +60,26 @@ TEST_F(DurabilityTest, SplitPutsThePiecesOnTheDiskBeforeAnyFileThatVouchesForThe
   WriteFile(at("a.bin"), PatternBytes(3 * kMiB + 1));
   const auto calls = Recorded({"split", "--checksum", "a.bin", "1", "MB"});
   ASSERT_EQ(result_.exitCode, 0) << result_.err;
-  EXPECT_THAT(calls,
-              testing::ElementsAre(
-                  // A piece of a megabyte or more starts on its way to the disk once it is written.
-                  "create T/SplitFile1/SplitFile.001", "writeback T/SplitFile1/SplitFile.001",
-                  // The list of checksums is written, under a hidden name, as the pieces come.
-                  "create T/SplitFile1/.filesplit-sums-XXXXXX.partial",
-                  "create T/SplitFile1/SplitFile.002", "writeback T/SplitFile1/SplitFile.002",
-                  "create T/SplitFile1/SplitFile.003", "writeback T/SplitFile1/SplitFile.003",
-                  "create T/SplitFile1/SplitFile.004",
-                  // One wait for them all, before anything names them.
-                  "syncfs T/SplitFile1",
-                  // Then each file that vouches for them, whole and on the disk before its name is.
-                  "fdatasync T/SplitFile1/.filesplit-sums-XXXXXX.partial",
-                  "link T/SplitFile1/.filesplit-sums-XXXXXX.partial T/SplitFile1/SHA256SUMS",
-                  "fsync T/SplitFile1",
-                  // JoinFile.bat comes last: its name means a whole run.
-                  "create T/SplitFile1/.filesplit-batch-XXXXXX.partial",
-                  "fdatasync T/SplitFile1/.filesplit-batch-XXXXXX.partial",
-                  "link T/SplitFile1/.filesplit-batch-XXXXXX.partial T/SplitFile1/JoinFile.bat",
-                  "fsync T/SplitFile1"));
+  EXPECT_THAT(
+      calls,
+      testing::ElementsAre(
+          // A piece of a megabyte or more starts on its way to the disk once it is written.
+          "create T/SplitFile1/SplitFile.001", "writeback T/SplitFile1/SplitFile.001",
+          // The list of checksums is written, under a hidden name, as the pieces come.
+          "create T/SplitFile1/.filesplit-sums-XXXXXX.partial", "create T/SplitFile1/SplitFile.002",
+          "writeback T/SplitFile1/SplitFile.002", "create T/SplitFile1/SplitFile.003",
+          "writeback T/SplitFile1/SplitFile.003", "create T/SplitFile1/SplitFile.004",
+          // One wait for them all, before anything names them.
+          "syncfs T/SplitFile1",
+          // Then each file that vouches for them, whole and on the disk before its name is.
+          "fdatasync T/SplitFile1/.filesplit-sums-XXXXXX.partial",
+          "link T/SplitFile1/.filesplit-sums-XXXXXX.partial T/SplitFile1/SHA256SUMS",
+          "fsync T/SplitFile1",
+          // JoinFile.bat comes last: its name means a whole run.
+          "create T/SplitFile1/.filesplit-batch-XXXXXX.partial",
+          "fdatasync T/SplitFile1/.filesplit-batch-XXXXXX.partial",
+          "link T/SplitFile1/.filesplit-batch-XXXXXX.partial T/SplitFile1/JoinFile.bat",
+          "fsync T/SplitFile1"));
   EXPECT_EQ(Entries(at("SplitFile1")),
             (std::vector<std::string>{"JoinFile.bat", "SHA256SUMS", "SplitFile.001",
                                       "SplitFile.002", "SplitFile.003", "SplitFile.004"}));

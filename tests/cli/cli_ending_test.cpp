@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "system/published_file.h"
 #include "split/join_batch.h"
+#include "system/published_file.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/support/running_program.h"
 #include "tests/support/same_bytes.h"

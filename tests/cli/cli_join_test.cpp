@@ -5,8 +5,8 @@
 #include <functional>
 #include <random>
 
-#include "system/files.h"
 #include "split/join_batch.h"
+#include "system/files.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "system/code_page_936.h"
 #include "desktop/drawing_surface.h"
 #include "desktop/font.h"
+#include "system/code_page_936.h"
 #include "tests/support/caught_error.h"
 #include "tests/support/pixel_map.h"
 

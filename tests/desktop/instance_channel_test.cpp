@@ -41,10 +41,11 @@ TEST(InstanceChannel, ASecondStartHandsItsFileOrItsJoinOrOnlyAsksToBeSeen) {
 
   // Any name, as it stands, the join's as the file's.
   const QString named = QString::fromUtf8("/home/me/中文 report\n100%.zip ");
-  const std::vector<InstanceRequest> requests = {{Kind::Choose, named},
-                                                 {Kind::Show, QString()},
-                                                 {Kind::Join, named + QStringLiteral("/JoinFile.bat")},
-                                                 {Kind::Choose, QStringLiteral("/")}};
+  const std::vector<InstanceRequest> requests = {
+      {Kind::Choose, named},
+      {Kind::Show, QString()},
+      {Kind::Join, named + QStringLiteral("/JoinFile.bat")},
+      {Kind::Choose, QStringLiteral("/")}};
   for (const InstanceRequest& request : requests) {
     const std::size_t before = asked.size();
     EXPECT_TRUE(TellRunningInstance(socket, request));

@@ -10,8 +10,8 @@
 #include <QWindow>
 #include <memory>
 
-#include "system/error.h"
 #include "desktop/input_codes.h"
+#include "system/error.h"
 #include "tests/support/caught_error.h"
 
 namespace platform {

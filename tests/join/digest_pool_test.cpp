@@ -43,8 +43,8 @@ TEST_P(DigestPoolTest, TellsEveryPiecesDigestOnceAndTheWholeFilesInOrder) {
   {
     DigestPool pool(
         [&](std::int64_t number, const std::function<void(std::string_view)>& each) {
-          for (std::string_view rest = piece(number); !rest.empty(); rest.remove_prefix(
-                   std::min<std::size_t>(rest.size(), 1000))) {
+          for (std::string_view rest = piece(number); !rest.empty();
+               rest.remove_prefix(std::min<std::size_t>(rest.size(), 1000))) {
             each(rest.substr(0, 1000));
           }
         },
@@ -106,9 +106,11 @@ TEST(DigestPool, WaitingForTheLastDigestsKeepsTheCallerTold) {
 }
 
 TEST(DigestPool, APoolLeftUnfinishedStopsItsThreads) {
-  DigestPool pool([](std::int64_t, const std::function<void(std::string_view)>& each) {
-    each(std::string(1 << 20, 'x'));
-  }, [](std::int64_t, const std::string&) {}, 2);
+  DigestPool pool(
+      [](std::int64_t, const std::function<void(std::string_view)>& each) {
+        each(std::string(1 << 20, 'x'));
+      },
+      [](std::int64_t, const std::string&) {}, 2);
   for (int number = 1; number <= 100; ++number) pool.Add(number);
   // Destroyed here without Finish, as when the copy fails half way: no hang, no leak.
 }

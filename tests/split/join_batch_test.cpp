@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "system/folder.h"
 #include "split/join_batch_reader.h"
+#include "system/folder.h"
 #include "tests/support/same_bytes.h"
 #include "tests/support/temp_folder.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "system/error.h"
 #include "split/split_host.h"
+#include "system/error.h"
 
 namespace test_support {
 

@@ -13,8 +13,8 @@
 #include <map>
 #include <optional>
 
-#include "system/files.h"
 #include "split/join_batch.h"
+#include "system/files.h"
 #include "tests/split/split_job_fixture.h"
 #include "tests/support/same_bytes.h"
 #include "tests/support/small_file_system.h"

@@ -23,7 +23,8 @@ HolesUnknown::~HolesUnknown() { unknown = false; }
 }  // namespace test_support
 
 extern "C" off_t lseek(int fd, off_t offset, int whence) {
-  static const auto next = reinterpret_cast<off_t (*)(int, off_t, int)>(::dlsym(RTLD_NEXT, "lseek"));
+  static const auto next =
+      reinterpret_cast<off_t (*)(int, off_t, int)>(::dlsym(RTLD_NEXT, "lseek"));
   if (test_support::unknown && (whence == SEEK_DATA || whence == SEEK_HOLE)) {
     errno = EINVAL;
     return -1;

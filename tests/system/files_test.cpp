@@ -206,7 +206,8 @@ struct Stored {
 Stored StoredSize(const std::string& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-  return {static_cast<std::uint64_t>(info.st_size), static_cast<std::uint64_t>(info.st_blocks) * 512};
+  return {static_cast<std::uint64_t>(info.st_size),
+          static_cast<std::uint64_t>(info.st_blocks) * 512};
 }
 
 struct SparseCase {
@@ -231,9 +232,9 @@ TEST_P(SparseCopy, KeepsTheHolesAndTheBytes) {
     std::uint64_t offset;
     std::uint64_t length;
   } ranges[] = {
-      {0, kSparseLength},                                // the whole file, ending in a hole
-      {32 * kKiB, 6 * kMiB},                             // data, a hole, data
-      {1 * kMiB, 2 * kMiB},                              // inside a hole
+      {0, kSparseLength},                                    // the whole file, ending in a hole
+      {32 * kKiB, 6 * kMiB},                                 // data, a hole, data
+      {1 * kMiB, 2 * kMiB},                                  // inside a hole
       {5 * kMiB + 10, kSparseLength - 5 * kMiB - 2 * kMiB},  // data, then a hole short of the end
   };
   for (const auto& range : ranges) {
