@@ -12,6 +12,7 @@
 #include "cli/terminal_progress.h"
 #include "cli/usage.h"
 #include "join/checksums.h"
+#include "split/join_batch.h"
 #include "split/split_job.h"
 #include "system/error.h"
 #include "system/files.h"
@@ -128,7 +129,7 @@ int RunSplitCommand(int argc, char** argv) {
 
   // The name join gives the joined file, which Windows and code page 936 leave as the source's
   // only where they can.
-  const std::string joinedName = join::JoinedFileName(request.sourceTitle);
+  const std::string joinedName = split::JoinedName(request.sourceTitle);
   ConsoleHost host(checksum ? std::optional(joinedName) : std::nullopt);
   split::SplitJob job(host);
   switch (job.Run(request)) {

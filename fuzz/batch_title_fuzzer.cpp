@@ -224,6 +224,8 @@ void CheckBatchTitle(std::string_view input) {
   const split::JoinPlan plan = split::ReadJoinBatch(bytes);
   Require(plan.pieceCount == pieceCount, "the command reads back as its pieces");
   CheckReadBackTitle(sourceTitle, plan.title);
+  Require(split::JoinedName(sourceTitle) == plan.title,
+          "the joined file's name is the title as join reads it back");
 
   const join::JoinPlanReading reading = join::ReadJoinPlan(bytes, "JoinFile.bat", false);
   Require(reading.plan.has_value(), "join takes every title split writes as the output file");

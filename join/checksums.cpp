@@ -42,11 +42,6 @@ bool IsHexDigest(std::string_view text) {
 
 }  // namespace
 
-std::string JoinedFileName(const std::string& sourceTitle) {
-  // The one piece is no matter: every form of the batch file names its title the same way.
-  return split::ReadJoinBatch(split::BuildJoinCommand(1, sourceTitle) + "\r\n").title;
-}
-
 struct ChecksumsInStep::State {
   explicit State(const platform::Folder& pieces)
       : folder(pieces.Duplicate()),

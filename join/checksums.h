@@ -21,10 +21,6 @@ namespace join {
 
 inline constexpr const char* kChecksumsName = "SHA256SUMS";
 
-// The name join gives the file it joins from a source of this title: the title as JoinFile.bat
-// holds it, read back.
-std::string JoinedFileName(const std::string& sourceTitle);
-
 // SHA256SUMS for the pieces of a split, made while the split writes them: each piece is read
 // and hashed on the other cores as soon as it is whole, and the file they join into in one pass
 // that follows them, so that the list waits at the end for little more than the last piece.

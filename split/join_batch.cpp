@@ -78,11 +78,11 @@ bool NeedsALeadingUnderscore(std::string_view title) {
 // The longest file name Linux takes, in bytes.
 constexpr std::size_t kLongestFileName = 255;
 
-// One character of the title: its bytes in the batch file, and its length in the name that join
+// One character of the title: its bytes in the batch file, and what it is in the name that join
 // gives the joined file (UTF-8, "%" single).
 struct TitleCharacter {
   std::string written;
-  std::size_t nameBytes;
+  std::string name;
 };
 
 // The character in code page 936, or nothing when code page 936 cannot hold it. iconv drops some
@@ -97,13 +97,13 @@ std::optional<std::string> InCodePage936(std::string_view character) {
 }
 
 TitleCharacter WrittenCharacter(const platform::Utf8Character& character) {
-  if (character.bytes == "%") return {"%%", 1};
+  if (character.bytes == "%") return {"%%", "%"};
   if (character.valid && !MustBeReplaced(character.bytes)) {
     if (auto encoded = InCodePage936(character.bytes)) {
-      return {std::move(*encoded), character.bytes.size()};
+      return {std::move(*encoded), std::string(character.bytes)};
     }
   }
-  return {"_", 1};
+  return {"_", "_"};
 }
 
 std::string Written(const std::vector<TitleCharacter>& title) {
@@ -117,7 +117,7 @@ std::string Written(const std::vector<TitleCharacter>& title) {
 // file's name is one that Linux takes.
 void ShortenToAFileName(std::vector<TitleCharacter>& title) {
   std::size_t bytes = 0;
-  for (const auto& character : title) bytes += character.nameBytes;
+  for (const auto& character : title) bytes += character.name.size();
   if (bytes <= kLongestFileName) return;
   std::size_t nameEnd = title.size();
   for (std::size_t i = title.size(); i-- > 0;) {
@@ -127,11 +127,11 @@ void ShortenToAFileName(std::vector<TitleCharacter>& title) {
     }
   }
   std::size_t cut = nameEnd;
-  while (bytes > kLongestFileName && cut > 1) bytes -= title[--cut].nameBytes;
+  while (bytes > kLongestFileName && cut > 1) bytes -= title[--cut].name.size();
   title.erase(title.begin() + static_cast<std::ptrdiff_t>(cut),
               title.begin() + static_cast<std::ptrdiff_t>(nameEnd));
   while (bytes > kLongestFileName) {
-    bytes -= title.back().nameBytes;
+    bytes -= title.back().name.size();
     title.pop_back();
   }
 }
@@ -154,7 +154,11 @@ std::string PieceName(std::int64_t number) {
   return std::string(kPieceNameStart) + PieceNumberText(number);
 }
 
-std::string BatchTitle(std::string_view sourceTitle) {
+namespace {
+
+// The title's characters as the rules leave them: shortened to a file name, with a leading "_"
+// where one is needed.
+std::vector<TitleCharacter> TitleOf(std::string_view sourceTitle) {
   std::vector<TitleCharacter> title;
   std::string_view rest = sourceTitle;
   while (const auto character = platform::NextUtf8Character(rest)) {
@@ -164,10 +168,20 @@ std::string BatchTitle(std::string_view sourceTitle) {
   // "_" only then, and one that has it keeps it through the shortening, so twice is enough.
   ShortenToAFileName(title);
   if (NeedsALeadingUnderscore(Written(title))) {
-    title.insert(title.begin(), TitleCharacter{"_", 1});
+    title.insert(title.begin(), TitleCharacter{"_", "_"});
     ShortenToAFileName(title);
   }
-  return Written(title);
+  return title;
+}
+
+}  // namespace
+
+std::string BatchTitle(std::string_view sourceTitle) { return Written(TitleOf(sourceTitle)); }
+
+std::string JoinedName(std::string_view sourceTitle) {
+  std::string name;
+  for (const auto& character : TitleOf(sourceTitle)) name += character.name;
+  return name;
 }
 
 std::int64_t PiecesOnLine(std::int64_t firstPiece, std::int64_t lastPiece,

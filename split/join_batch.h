@@ -33,6 +33,9 @@ std::string PieceName(std::int64_t number);
 // bytes: a longer one loses whole characters off the end of its name part before the last dot, its
 // extension kept. Reading the title back and through here again gives the same bytes.
 std::string BatchTitle(std::string_view sourceTitle);
+// The name join gives the file it joins from a source of this title: the batch title read back,
+// UTF-8 with "%" single.
+std::string JoinedName(std::string_view sourceTitle);
 
 // How many pieces, from `firstPiece` on and at most up to `lastPiece`, one copy line holds. The
 // first line names the pieces after "Copy/b "; each later line starts with the quoted title, so
