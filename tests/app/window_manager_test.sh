@@ -49,6 +49,20 @@ frame_of() {
   echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
+# Waits, for up to ten seconds, until the manager has framed WINDOW (its frame extents are set)
+# and the frame stands still: on a busy machine a second's sleep may read it before either.
+settled() {  # settled WINDOW
+  local before="" now
+  for _ in $(seq 50); do
+    if xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+      now=$(frame_of "$1")
+      [ "$now" = "$before" ] && return 0
+      before=$now
+    fi
+    sleep 0.2
+  done
+}
+
 # The centres of two rectangles, in half pixels, lie at most a pixel apart.
 centred_on() {  # centred_on WHAT "l t w h" "l t w h"
   local l t w h L T W H
@@ -61,14 +75,15 @@ centred_on() {  # centred_on WHAT "l t w h" "l t w h"
 }
 
 main=$(wait_for_window 'Varnek')
-sleep 1  # the manager's frame, and any move it brings, settle
+settled "$main"  # the manager's frame, and any move it brings
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 centred_on "the main window" "$(frame_of "$main")" "0 0 $screen_width $screen_height"
 
 # About, through its button: "关于" stands at 344, 80 and is 81 x 41.
 xdotool mousemove --window "$main" 384 100 click 1
 about=$(wait_for_window 'About Varnek Filesplit')
-sleep 1
+settled "$about"
+settled "$main"
 centred_on "About" "$(frame_of "$about")" "$(frame_of "$main")"
 state=$(xprop -id "$about" _NET_WM_STATE)
 echo "About: $state"
