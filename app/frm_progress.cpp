@@ -15,8 +15,8 @@ namespace app {
 
 namespace {
 
-// The button's caption is the window's state: "&Cancel" (in the user's language, as the design
-// data gave it) ends the program on closing, anything else closes the window only.
+// The button's captions for the two states: "&Cancel" (in the user's language, as the design
+// data gave it) while closing ends the program, "&OK" once it closes the window only.
 const QString kCancelCaption = QStringLiteral("&Cancel");
 const QString kCompletedButtonCaption = QStringLiteral("&OK");
 const QString kCompletedFrameCaption = QStringLiteral("Log _ status");
@@ -52,11 +52,13 @@ controls::StyledButton& frmProgress::cClose() const {
 }
 
 void frmProgress::ShowCompleted() {
+  completed_ = true;
   cClose().SetCaption(Shown(kCompletedButtonCaption));
   LinuxFrame().SetCaption(Shown(kCompletedFrameCaption));
 }
 
 void frmProgress::ShowRunning(const QString& caption) {
+  completed_ = false;
   cClose().SetCaption(Shown(kCancelCaption));
   LinuxFrame().SetCaption(caption);
 }
@@ -71,7 +73,7 @@ void frmProgress::closeEvent(QCloseEvent* event) {
 // However the window is closed (its button, the frame's close box, the window system), a run
 // that has not completed is cancelled by ending the program.
 void frmProgress::Form_Unload() {
-  if (cClose().Caption() == Shown(kCancelCaption)) platform::TheServices().endProgram();
+  if (!completed_) platform::TheServices().endProgram();
 }
 
 void frmProgress::cClose_Click() { close(); }

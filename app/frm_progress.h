@@ -47,6 +47,8 @@ class frmProgress : public QWidget {
   void lstProgress_MouseMove();
 
   platform::FormControls controls_;
+  // A run that has not completed is cancelled, by ending the program, when the window closes.
+  bool completed_ = false;
 };
 
 }  // namespace app

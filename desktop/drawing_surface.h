@@ -79,8 +79,6 @@ class DrawingSurface {
   Rgb GetPixel(int x, int y) const;
   // Inverts every other pixel of the rectangle's ring; a second call on it removes the first.
   void DrawFocusRect(const Rect& rect);
-  // A 32-bit surface shows every colour as it is.
-  static Rgb GetNearestColor(Rgb colour) { return colour; }
   // Copies w × h pixels from the source at (sx, sy) to (x, y); what lies outside either is left.
   void BitBlt(int x, int y, int w, int h, const DrawingSurface& source, int sx, int sy);
 

@@ -166,9 +166,6 @@ class UserControl : public QWidget {
 
   // Converts a length between units at 96 dots per inch.
   static double ScaleX(double value, ScaleUnit from, ScaleUnit to);
-  static double ScaleY(double value, ScaleUnit from, ScaleUnit to) {
-    return ScaleX(value, from, to);
-  }
 
   // Whether the window under the pointer is this one: a window shape and a window lying over
   // the control both count. Answered from what the window system tells of the pointer over the

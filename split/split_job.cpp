@@ -112,7 +112,7 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
   }
 
   try {
-    RunFromProgressWindow(request, typedNumber);
+    RunSteps(request, typedNumber);
     return SplitOutcome::Completed;
   } catch (const platform::Error& error) {
     Abort(error);
@@ -152,7 +152,7 @@ platform::Folder SplitJob::CreateDestinationFolder(const std::string& destinatio
 // off; only a folder that stayed empty goes again, and a join batch file that could not be
 // written whole never gets its name. Ending the program is another matter: it takes the piece
 // being written with it (see UnfinishedFile).
-void SplitJob::RunFromProgressWindow(const SplitRequest& request, double typedNumber) {
+void SplitJob::RunSteps(const SplitRequest& request, double typedNumber) {
   host_.RunStarting();
   host_.AppendStatus("Creating Destination folder for Split files . . .");
   const platform::Folder folder = CreateDestinationFolder(request.destinationParent);

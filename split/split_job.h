@@ -45,7 +45,8 @@ class SplitJob {
   bool running() const { return running_; }
 
  private:
-  void RunFromProgressWindow(const SplitRequest& request, double typedNumber);
+  // The steps of a run whose inputs passed, from the folder to JoinFile.bat.
+  void RunSteps(const SplitRequest& request, double typedNumber);
   // Waits until every piece in `folder` is on the disk, the host told meanwhile.
   void WaitForThePieces(const platform::Folder& folder);
   // The pieces, then JoinFile.bat, into `folder`.

@@ -69,20 +69,6 @@ void Linux::SetPicture(platform::PictureRef New_Picture) {
   PropertyChanged(QStringLiteral("Picture"));
 }
 
-QString Linux::PropertyDescription(QStringView name) {
-  if (name == u"BackColor") {
-    return QStringLiteral(
-        "Returns/sets the background color used to display text and graphics in an object.");
-  }
-  if (name == u"Caption") {
-    return QStringLiteral(
-        "Returns/sets the text displayed in an object's title bar or below an object's icon.");
-  }
-  if (name == u"Picture")
-    return QStringLiteral("Returns/sets a graphic to be displayed in a control.");
-  return {};
-}
-
 const Piece* Linux::PieceNamed(QStringView name) const {
   return findChild<Piece*>(name.toString(), Qt::FindDirectChildrenOnly);
 }

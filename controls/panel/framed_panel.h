@@ -38,9 +38,6 @@ class Linux : public platform::UserControl {
   platform::PictureRef Picture() const { return Image10->Picture(); }
   void SetPicture(platform::PictureRef New_Picture);
 
-  // The text a property browser shows for a property; empty for a name that is none of them.
-  static QString PropertyDescription(QStringView name);
-
   // A piece by its name ("Image1" to "Image10", "lblMe"), or null, for a look at where it lies.
   const Piece* PieceNamed(QStringView name) const;
 
