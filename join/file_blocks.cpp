@@ -28,15 +28,10 @@ std::uint64_t ReadBlocks(const platform::File& file, std::uint64_t offset, std::
   while (done < length) {
     const std::size_t wanted =
         static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), length - done));
-    const ssize_t got =
-        ::pread(file.descriptor(), buffer.data(), wanted, static_cast<off_t>(offset + done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw platform::SystemError(errno, "reading", file.path());
-    }
+    const std::size_t got = file.ReadAt(offset + done, buffer.data(), wanted);
     if (got == 0) break;
-    each(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
-    done += static_cast<std::uint64_t>(got);
+    each(std::string_view(buffer.data(), got));
+    done += got;
   }
   return done;
 }

@@ -28,11 +28,9 @@ std::string_view LookAheadFile::Peek(std::size_t count) {
     while (buffer_.size() < count && !ended) {
       const std::size_t had = buffer_.size();
       buffer_.resize(had + kReadSize);
-      const ssize_t got = ::pread(file_.descriptor(), buffer_.data() + had, kReadSize,
-                                  static_cast<off_t>(offset_ + had));
-      const int error = errno;
-      buffer_.resize(had + (got > 0 ? static_cast<std::size_t>(got) : 0));
-      if (got < 0 && error != EINTR) throw platform::SystemError(error, "reading", file_.path());
+      // A failure to read ends the reading of the file, so the buffer's tail is no matter then.
+      const std::size_t got = file_.ReadAt(offset_ + had, buffer_.data() + had, kReadSize);
+      buffer_.resize(had + got);
       ended = got == 0;
     }
   }

@@ -180,13 +180,17 @@ FileStamp File::Stamp() const {
   return {static_cast<std::uint64_t>(info.st_size), info.st_mtim, info.st_ctim};
 }
 
-bool File::HasBytesAt(std::uint64_t offset) const {
-  char byte = 0;
+std::size_t File::ReadAt(std::uint64_t offset, char* buffer, std::size_t size) const {
   for (;;) {
-    const ssize_t got = ::pread(fd_, &byte, 1, static_cast<off_t>(offset));
-    if (got >= 0) return got > 0;
+    const ssize_t got = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
+    if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) throw SystemError(errno, "reading", path_);
   }
+}
+
+bool File::HasBytesAt(std::uint64_t offset) const {
+  char byte = 0;
+  return ReadAt(offset, &byte, 1) > 0;
 }
 
 void File::StartWriteBack(std::uint64_t offset, std::uint64_t length) const {
@@ -255,15 +259,11 @@ bool KernelCopyBlock(const File& source, std::uint64_t& offset, std::uint64_t le
 void BufferedCopyBlock(const File& source, std::uint64_t& offset, std::uint64_t length,
                        File& target, char* buffer) {
   while (length > 0) {
-    const ssize_t got = ::pread(source.descriptor(), buffer, length, static_cast<off_t>(offset));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw SystemError(errno, "reading", source.path());
-    }
+    const std::size_t got = source.ReadAt(offset, buffer, static_cast<std::size_t>(length));
     if (got == 0) ThrowSourceEnded(source);
-    target.Write(std::string_view(buffer, static_cast<std::size_t>(got)));
-    offset += static_cast<std::uint64_t>(got);
-    length -= static_cast<std::uint64_t>(got);
+    target.Write(std::string_view(buffer, got));
+    offset += got;
+    length -= got;
   }
 }
 

@@ -79,6 +79,9 @@ class File {
   // bytes, so that nothing is read from a file that is going away.
   void EnsureReaches(std::uint64_t end) const;
   FileStamp Stamp() const;
+  // Reads up to `size` bytes at `offset` into `buffer`: how many there were, 0 at the file's
+  // end. A failure to read raises platform::Error naming the file.
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) const;
   // Whether a read at `offset` finds a byte: a file whose length says less than it holds (those
   // of /proc say 0) has bytes past its end.
   bool HasBytesAt(std::uint64_t offset) const;

@@ -261,7 +261,9 @@ TEST_P(SparseCopy, KeepsTheHolesAndTheBytes) {
     EXPECT_TRUE(ReadFile(targetPath) == bytes.substr(range.offset, range.length));
     const Stored stored = StoredSize(targetPath);
     EXPECT_EQ(stored.length, range.length);
-    if (holesKept) EXPECT_LE(stored.allocated, DataWithin(range.offset, range.length) + 64 * kKiB);
+    if (holesKept) {
+      EXPECT_LE(stored.allocated, DataWithin(range.offset, range.length) + 64 * kKiB);
+    }
   }
 }
 
