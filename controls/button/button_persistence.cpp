@@ -25,7 +25,7 @@ void StyledButton::UserControl_InitProperties() {
 
 void StyledButton::UserControl_ReadProperties(const platform::PropertyBag& bag) {
   // Each value is stored as soon as it is read, so a key that fails keeps the ones before it.
-  for (const SavedKeyRow& row : SavedKeys()) row.load(*this, bag, row.bag);
+  for (const SavedKeyRow& row : SavedKeys()) row.load(*this, Saved(), bag, row.bag);
 
   SetHostEnabled(platform::IsSet(Saved().Enabled));
   CalcPictureSize();
@@ -34,7 +34,7 @@ void StyledButton::UserControl_ReadProperties(const platform::PropertyBag& bag) 
 }
 
 void StyledButton::UserControl_WriteProperties(platform::PropertyBag& bag) {
-  for (const SavedKeyRow& row : SavedKeys()) row.save(*this, bag, row.bag);
+  for (const SavedKeyRow& row : SavedKeys()) row.save(*this, Saved(), bag, row.bag);
 }
 
 QStringList StyledButton::TextKeys() {

@@ -11,6 +11,7 @@ class PropertyBag;
 namespace controls {
 
 class StyledButton;
+struct SavedProperties;
 
 // The keys a button saves, in the order it saves and loads them.
 enum class SavedKey : std::uint8_t {
@@ -49,8 +50,10 @@ struct SavedKeyRow {
   QStringView notified;
   // Stores the key's value, or its default when the bag lacks it, without a write's effects
   // (HandPointer's write is the exception: it settles the pointer).
-  void (*load)(StyledButton& button, const platform::PropertyBag& bag, QStringView key);
-  void (*save)(const StyledButton& button, platform::PropertyBag& bag, QStringView key);
+  void (*load)(StyledButton& button, SavedProperties& saved, const platform::PropertyBag& bag,
+               QStringView key);
+  void (*save)(const StyledButton& button, const SavedProperties& saved, platform::PropertyBag& bag,
+               QStringView key);
 };
 
 using SavedKeyTable = std::array<SavedKeyRow, kSavedKeyCount>;
