@@ -5,15 +5,16 @@
 
 namespace app {
 
-platform::ControlFactories ProgramControlKinds() {
-  platform::ControlFactories kinds;
-  kinds.insert(QStringLiteral("StyledButton"), [](QWidget* container) {
+platform::ControlKinds ProgramControlKinds() {
+  const auto makeButton = [](QWidget* container) {
     auto* button = new controls::StyledButton(container);
     button->SetActsAsButton(true);
     return button;
-  });
-  kinds.insert(QStringLiteral("Linux"),
-               [](QWidget* container) { return new controls::Linux(container); });
+  };
+  const auto makePanel = [](QWidget* container) { return new controls::Linux(container); };
+  platform::ControlKinds kinds;
+  kinds.insert(QStringLiteral("StyledButton"), {makeButton, controls::StyledButton::TextKeys()});
+  kinds.insert(QStringLiteral("Linux"), {makePanel, controls::Linux::TextKeys()});
   return kinds;
 }
 

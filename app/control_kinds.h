@@ -5,6 +5,6 @@
 namespace app {
 
 // The custom controls the program's windows are made of, by the kind their design data names.
-platform::ControlFactories ProgramControlKinds();
+platform::ControlKinds ProgramControlKinds();
 
 }  // namespace app

@@ -128,12 +128,13 @@ QWidget* MakeStandardControl(const FormDesign& design, const ControlDesign& cont
   return nullptr;
 }
 
-// A custom control's saved caption (a button's "TX", a panel's "Caption") in the user's language;
-// its other text values are colours and picture paths.
-PropertyBag TranslatedBag(const FormDesign& design, const ControlDesign& control) {
+// A custom control's saved texts, the keys its kind names, in the user's language; its other text
+// values are colours and picture paths.
+PropertyBag TranslatedBag(const FormDesign& design, const ControlDesign& control,
+                          const QStringList& textKeys) {
   PropertyBag bag = BagOf(design, control);
   // The bag finds a key in any case, and a write keeps the key's spelling and place.
-  for (const QStringView key : {QStringView(u"TX"), QStringView(u"Caption")}) {
+  for (const QString& key : textKeys) {
     const auto* text = std::get_if<QString>(bag.Find(key));
     if (text != nullptr && !text->isEmpty()) bag.Set(key, FormText(design.name, *text));
   }
@@ -141,15 +142,14 @@ PropertyBag TranslatedBag(const FormDesign& design, const ControlDesign& control
 }
 
 QWidget* MakeCustomControl(const FormDesign& design, const ControlDesign& control,
-                           QWidget* container, const ControlFactories& factories,
-                           const QString& where) {
-  const auto factory = factories.find(control.kind);
-  if (factory == factories.end()) {
+                           QWidget* container, const ControlKinds& kinds, const QString& where) {
+  const auto kind = kinds.find(control.kind);
+  if (kind == kinds.end()) {
     Malformed(where, QStringLiteral(" is of the unknown kind '") + control.kind + u'\'');
   }
-  UserControl* custom = (*factory)(container);
+  UserControl* custom = kind->make(container);
   custom->setObjectName(control.name);
-  custom->Load(TranslatedBag(design, control));
+  custom->Load(TranslatedBag(design, control, kind->textKeys));
   if (FlagOf(control.settings, "default", false)) custom->SetDefaultButton(true);
   return custom;
 }
@@ -230,7 +230,7 @@ void FormControls::MissingControl(const QString& name) const {
                      "the design data lacks the control '" + name.toStdString() + "'");
 }
 
-FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlFactories& factories,
+FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlKinds& kinds,
                        QWidget* owner) {
   ApplyFormSettings(window, design, owner);
   FormControls controls;
@@ -243,7 +243,7 @@ FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlF
     if (container == nullptr) Malformed(where, QStringLiteral(" lies in a control with no window"));
     bool standard = false;
     QWidget* widget = MakeStandardControl(design, control, container, where, &standard);
-    if (!standard) widget = MakeCustomControl(design, control, container, factories, where);
+    if (!standard) widget = MakeCustomControl(design, control, container, kinds, where);
     if (widget == nullptr) continue;
     widget->setObjectName(control.name);
     ApplyCommonSettings(*widget, design, control.settings, where);

@@ -23,16 +23,17 @@
 //   "CommonDialog"   no window: the file dialog, configured by code
 //
 // "alignment" is "left" (the default), "center" or "right". Any other kind is a custom control
-// made by the factory the caller names for it; its bag is loaded before it takes its size, and
-// "default": true makes it the window's default button.
+// made by the factory of the kind the caller names for it; its bag is loaded before it takes its
+// size, and "default": true makes it the window's default button.
 //
 // The texts a person reads (the window's and the controls' captions, the tooltips, and a custom
-// control's saved caption under "TX" or "Caption") are shown in the user's language, translated
+// control's saved texts, the keys its kind names) are shown in the user's language, translated
 // with the window's name as the context (desktop/form_texts.h); every other setting stays as
 // written.
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -44,7 +45,14 @@ namespace platform {
 
 // Makes a custom control inside a container; the builder loads and places it.
 using ControlFactory = std::function<UserControl*(QWidget* container)>;
-using ControlFactories = QHash<QString, ControlFactory>;
+
+// A kind of custom control: how to make one, and which keys of its saved bag hold texts a
+// person reads (found without regard to case).
+struct ControlKind {
+  ControlFactory make;
+  QStringList textKeys;
+};
+using ControlKinds = QHash<QString, ControlKind>;
 
 // The controls of a built window, by name without regard to case.
 class FormControls {
@@ -71,7 +79,7 @@ class FormControls {
 // positions, settings, saved bags and tab order; the first control in tab order that takes the
 // focus has it when the window opens. The window's flags are set from its border
 // settings; a window with an owner passes it as `owner` (its Qt parent).
-FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlFactories& factories,
+FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlKinds& kinds,
                        QWidget* owner = nullptr);
 
 // Places a window at the centre of its owner, or of the screen when it has none, where the

@@ -138,9 +138,10 @@ void ExposeToAssistiveTools(StyledButton& button) {
   (void)installed;
 
   auto told = std::make_shared<PressAndCheck>(PressAndCheckOf(button));
+  const QStringView captionChanged = StyledButton::RowOf(SavedKey::Caption).notified;
   QObject::connect(&button, &platform::UserControl::PropertyChangedNotified, &button,
-                   [&button, told](const QString& name) {
-                     if (name == u"TX") TellNameChanged(button);
+                   [&button, told, captionChanged](const QString& name) {
+                     if (name == captionChanged) TellNameChanged(button);
                      TellPressAndCheckChanged(button, *told);
                    });
   QObject::connect(&button, &platform::UserControl::SurfaceCleared, &button,

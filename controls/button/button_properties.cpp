@@ -30,10 +30,10 @@ StyledButton::StyledButton(QWidget* parent)
 
 StyledButton::~StyledButton() { Terminate(); }
 
-void StyledButton::RecolourAndNotify(const QString& name) {
+void StyledButton::RecolourAndNotify(SavedKey key) {
   ApplyColorScheme();
   Redraw(Input().LastState, true);
-  PropertyChanged(name);
+  NotifyChanged(key);
 }
 
 void StyledButton::RelayOutCaption() {
@@ -45,28 +45,28 @@ void StyledButton::SetBackColor(ColourValue value) {
   Saved().BackColor = value;
   // While designing, the hover face follows the face; at run time it is set on its own.
   if (!AmbientUserMode()) Saved().BackOver = value;
-  RecolourAndNotify(QStringLiteral("BCOL"));
+  RecolourAndNotify(SavedKey::BackColor);
 }
 
 void StyledButton::SetBackOver(ColourValue value) {
   Saved().BackOver = value;
-  RecolourAndNotify(QStringLiteral("BCOLO"));
+  RecolourAndNotify(SavedKey::BackOver);
 }
 
 void StyledButton::SetForeColor(ColourValue value) {
   Saved().ForeColor = value;
   if (!AmbientUserMode()) Saved().ForeOver = value;
-  RecolourAndNotify(QStringLiteral("FCOL"));
+  RecolourAndNotify(SavedKey::ForeColor);
 }
 
 void StyledButton::SetForeOver(ColourValue value) {
   Saved().ForeOver = value;
-  RecolourAndNotify(QStringLiteral("FCOLO"));
+  RecolourAndNotify(SavedKey::ForeOver);
 }
 
 void StyledButton::SetMaskColor(ColourValue value) {
   Saved().MaskColor = value;
-  RecolourAndNotify(QStringLiteral("MCOL"));
+  RecolourAndNotify(SavedKey::MaskColor);
 }
 
 void StyledButton::SetButtonType(std::int32_t value) {
@@ -78,27 +78,27 @@ void StyledButton::SetButtonType(std::int32_t value) {
   }
   // The scheme colours stay; the new style gets its focus inset, layout and shape.
   UserControl_Resize();
-  PropertyChanged(QStringLiteral("BTYPE"));
+  NotifyChanged(SavedKey::ButtonType);
 }
 
 void StyledButton::SetCaption(const QString& value) {
   Saved().Caption = value;
   SetAccessKeys();
   RelayOutCaption();
-  PropertyChanged(QStringLiteral("TX"));
+  NotifyChanged(SavedKey::Caption);
 }
 
 void StyledButton::SetEnabled(bool value) {
   Saved().Enabled = ToFlag(value);
   Redraw(StateUp, true);
   SetHostEnabled(value);
-  PropertyChanged(QStringLiteral("ENAB"));
+  NotifyChanged(SavedKey::Enabled);
 }
 
 void StyledButton::SetFont(platform::FontRef value) {
   SetHostFont(std::move(value));
   RelayOutCaption();
-  PropertyChanged(QStringLiteral("FONT"));
+  NotifyChanged(SavedKey::Font);
 }
 
 // The font attributes change the host's font object itself, which is what gets saved, so they
@@ -137,13 +137,13 @@ void StyledButton::SetColorScheme(std::int32_t value) {
   Saved().ColorScheme = value;
   ApplyColorScheme();
   Redraw(StateUp, true);
-  PropertyChanged(QStringLiteral("COLTYPE"));
+  NotifyChanged(SavedKey::ColorScheme);
 }
 
 void StyledButton::SetShowFocusRect(bool value) {
   Saved().ShowFocusRect = ToFlag(value);
   Redraw(Input().LastState, true);
-  PropertyChanged(QStringLiteral("FOCUSR"));
+  NotifyChanged(SavedKey::ShowFocusRect);
 }
 
 void StyledButton::SetMousePointer(std::int32_t value) {
@@ -154,7 +154,7 @@ void StyledButton::SetMousePointer(std::int32_t value) {
         "mouse pointer " + std::to_string(value) + " is not a 16-bit number");
   }
   SetHostMousePointer(static_cast<std::int16_t>(value));
-  PropertyChanged(QStringLiteral("MPTR"));
+  NotifyChanged(SavedKey::MousePointer);
 }
 
 void StyledButton::SetMouseIcon(PictureRef value) {
@@ -163,7 +163,7 @@ void StyledButton::SetMouseIcon(PictureRef value) {
   } catch (const platform::Error&) {
     // The host's refusal does not stop the write; the notification goes out regardless.
   }
-  PropertyChanged(QStringLiteral("MICON"));
+  NotifyChanged(SavedKey::MouseIcon);
 }
 
 void StyledButton::SetHandPointer(bool value) {
@@ -174,7 +174,7 @@ void StyledButton::SetHandPointer(bool value) {
     SetHostMouseIcon(nullptr);
     SetHostMousePointer(platform::mouse_pointer::kArrow);
   }
-  PropertyChanged(QStringLiteral("HAND"));
+  NotifyChanged(SavedKey::HandPointer);
 }
 
 void StyledButton::LoadHandCursor() {
@@ -186,7 +186,7 @@ void StyledButton::LoadHandCursor() {
 
 void StyledButton::SetSoftBevel(bool value) {
   Saved().SoftBevel = ToFlag(value);
-  RecolourAndNotify(QStringLiteral("SOFT"));
+  RecolourAndNotify(SavedKey::SoftBevel);
 }
 
 void StyledButton::SetPictureNormal(PictureRef value) {
@@ -194,19 +194,18 @@ void StyledButton::SetPictureNormal(PictureRef value) {
   CalcPictureSize();
   CalcCaptionRect();
   Redraw(Input().LastState, true);
-  PropertyChanged(QStringLiteral("PICN"));
+  NotifyChanged(SavedKey::PictureNormal);
 }
 
 void StyledButton::SetPictureOver(PictureRef value) {
   Saved().PictureOver = std::move(value);
   if (IsSet(Input().IsOver)) Redraw(Input().LastState, true);
-  // Saved under "PICH", but announced under this name.
-  PropertyChanged(QStringLiteral("PICO"));
+  NotifyChanged(SavedKey::PictureOver);
 }
 
 void StyledButton::SetPicturePosition(std::int32_t value) {
   Saved().PicturePosition = value;
-  PropertyChanged(QStringLiteral("PICPOS"));
+  NotifyChanged(SavedKey::PicturePosition);
   CalcCaptionRect();
   Redraw(Input().LastState, true);
 }
@@ -214,32 +213,32 @@ void StyledButton::SetPicturePosition(std::int32_t value) {
 void StyledButton::SetUseMaskColor(bool value) {
   Saved().UseMaskColor = ToFlag(value);
   if (Saved().PictureNormal) Redraw(Input().LastState, true);
-  PropertyChanged(QStringLiteral("UMCOL"));
+  NotifyChanged(SavedKey::UseMaskColor);
 }
 
 void StyledButton::SetUseGreyscale(bool value) {
   Saved().UseGreyscale = ToFlag(value);
   if (Saved().PictureNormal) Redraw(Input().LastState, true);
-  PropertyChanged(QStringLiteral("NGREY"));
+  NotifyChanged(SavedKey::UseGreyscale);
 }
 
 void StyledButton::SetSpecialEffect(std::int32_t value) {
   Saved().SpecialEffect = value;
   Redraw(Input().LastState, true);
-  PropertyChanged(QStringLiteral("FX"));
+  NotifyChanged(SavedKey::SpecialEffect);
 }
 
 void StyledButton::SetCheckBoxBehaviour(bool value) {
   Saved().CheckBoxBehaviour = ToFlag(value);
   Redraw(Input().LastState, true);
-  PropertyChanged(QStringLiteral("CHECK"));
+  NotifyChanged(SavedKey::CheckBoxBehaviour);
 }
 
 void StyledButton::SetValue(bool value) {
   Saved().Value = ToFlag(value);
   // Redraw shows a toggle button that is on as down by itself.
   if (IsSet(Saved().CheckBoxBehaviour)) Redraw(StateUp, true);
-  PropertyChanged(QStringLiteral("VALUE"));
+  NotifyChanged(SavedKey::Value);
 }
 
 void StyledButton::FlipValue() {

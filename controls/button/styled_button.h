@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "controls/button/button_layout.h"
 #include "controls/button/button_look.h"
 #include "controls/button/button_painting.h"
+#include "controls/button/button_saved_keys.h"
 #include "controls/button/button_values.h"
 #include "desktop/font.h"
 #include "desktop/user_control.h"
@@ -22,7 +24,9 @@ namespace controls {
 // effects, pictures and an optional check-box behaviour.
 //
 // The files of the button, by concern:
-//   model and input   button_properties, button_persistence, access_keys, button_input
+//   model and input   button_properties, button_saved_keys (the table that loading, saving
+//                     and the notifications read), button_persistence, access_keys,
+//                     button_input
 //   paint             button_redraw builds a ButtonLook and hands it to the free functions of
 //                     button_painting.h: button_primitives, button_bodies, the three style
 //                     files, button_caption, button_picture and button_picture_render
@@ -95,6 +99,12 @@ class StyledButton : public platform::UserControl {
   bool Value() const { return platform::IsSet(fields_.saved.Value); }
   void SetValue(bool value);
   static QString Version() { return QStringLiteral("2.0.6 B"); }
+
+  // The saved keys in the order they are saved and loaded, each with its notification name.
+  static const SavedKeyTable& SavedKeys();
+  static const SavedKeyRow& RowOf(SavedKey key);
+  // The saved keys that hold a text a person reads, which a window's design may translate.
+  static QStringList TextKeys();
 
   // Stops painting: writes still store, lay out and notify, but nothing is drawn until Refresh.
   void DisableRefresh();
@@ -170,8 +180,10 @@ class StyledButton : public platform::UserControl {
   // Model.
   // A click of a toggle button flips its value, which the paint that follows shows.
   void FlipValue();
+  // Tells the host that a saved key changed, under the key's notification name.
+  void NotifyChanged(SavedKey key);
   // The steps a colour write ends with: new scheme colours, a repaint, the notification.
-  void RecolourAndNotify(const QString& name);
+  void RecolourAndNotify(SavedKey key);
   // The steps a caption or font write ends with: a new caption layout and an up repaint.
   void RelayOutCaption();
   void SetAccessKeys();

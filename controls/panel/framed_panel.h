@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include "controls/panel/panel_piece.h"
@@ -37,6 +38,9 @@ class Linux : public platform::UserControl {
   void SetCaption(const QString& New_Caption);
   platform::PictureRef Picture() const { return Image10->Picture(); }
   void SetPicture(platform::PictureRef New_Picture);
+
+  // The saved keys that hold a text a person reads, which a window's design may translate.
+  static QStringList TextKeys();
 
   // A piece by its name ("Image1" to "Image10", "lblMe"), or null, for a look at where it lies.
   const Piece* PieceNamed(QStringView name) const;

@@ -31,4 +31,6 @@ void Linux::UserControl_WriteProperties(platform::PropertyBag& bag) {
   bag.WritePicture(u"Picture", Picture());
 }
 
+QStringList Linux::TextKeys() { return {QStringLiteral("Caption")}; }
+
 }  // namespace controls

@@ -71,14 +71,18 @@ class FormTextsTest : public ::testing::Test {
   FormTextsTest() { QCoreApplication::installTranslator(&translator_); }
   ~FormTextsTest() override { QCoreApplication::removeTranslator(&translator_); }
 
+  // The keeper's kind names its texts as the program's button and panel do, unless told.
   platform::FormControls Build(QWidget& window, const char* formName,
-                               const char* labelCaption = "Label words") {
-    const platform::ControlFactories factories{
-        {QStringLiteral("Keeper"), [](QWidget* container) { return new BagKeeper(container); }}};
+                               const char* labelCaption = "Label words",
+                               const QStringList& textKeys = {QStringLiteral("TX"),
+                                                              QStringLiteral("Caption")}) {
+    const platform::ControlKinds kinds{
+        {QStringLiteral("Keeper"),
+         {[](QWidget* container) { return new BagKeeper(container); }, textKeys}}};
     return platform::BuildForm(
         window,
         platform::ParseFormDesign(Design(formName, labelCaption), QStringLiteral("words.json")),
-        factories);
+        kinds);
   }
 
  private:
@@ -102,6 +106,15 @@ TEST_F(FormTextsTest, CaptionsTooltipsAndSavedCaptionsAreTranslatedAndNothingEls
   EXPECT_EQ(bag.ReadString(u"bcol", {}), "0x00D8E9EC");
   EXPECT_EQ(bag.ReadString(u"picn", {}), ":/test/pixels.xpm");
   EXPECT_EQ(bag.ReadInt32(u"btype", 0), 3);
+}
+
+TEST_F(FormTextsTest, OnlyTheKeysTheKindNamesAreTranslated) {
+  QWidget window;
+  const platform::FormControls controls =
+      Build(window, "frmWords", "Label words", {QStringLiteral("caption")});
+  const platform::PropertyBag& bag = KeptBag(controls);
+  EXPECT_EQ(bag.ReadString(u"TX", {}), "&Button words");
+  EXPECT_EQ(bag.ReadString(u"Caption", {}), "[Panel words]") << "named in another case";
 }
 
 TEST_F(FormTextsTest, EachWindowIsTranslatedInItsOwnContextAndAnUntranslatedTextStaysWhole) {
