@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QShortcut>
-#include <atomic>
 
 #include "desktop/input_codes.h"
 #include "desktop/pointer_place.h"
@@ -400,18 +399,6 @@ void UserControl::changeEvent(QEvent* event) {
     UserControl_AmbientChanged(QStringLiteral("Palette"));
   }
   if (event->type() == QEvent::FontChange) UserControl_AmbientChanged(QStringLiteral("Font"));
-}
-
-std::int32_t HandleOf(const QWidget* widget) {
-  if (widget == nullptr) return 0;
-  static std::atomic<std::int32_t> lastHandle{0x10000};
-  static const char* const kProperty = "platform.handle";
-  QVariant handle = widget->property(kProperty);
-  if (!handle.isValid()) {
-    handle = static_cast<int>(++lastHandle);
-    const_cast<QWidget*>(widget)->setProperty(kProperty, handle);
-  }
-  return handle.toInt();
 }
 
 QWidget* WindowFromPoint(QPoint screenPoint) { return QApplication::widgetAt(screenPoint); }

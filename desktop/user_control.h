@@ -234,8 +234,6 @@ class UserControl : public QWidget {
   QMetaObject::Connection focusWatch_;
 };
 
-// The handle of any widget, for comparing windows as the window system does.
-std::int32_t HandleOf(const QWidget* widget);
 // The widget under a point of the screen, or null.
 QWidget* WindowFromPoint(QPoint screenPoint);
 

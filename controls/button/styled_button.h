@@ -79,7 +79,6 @@ class StyledButton : public platform::UserControl {
   void SetMouseIcon(PictureRef value);
   bool HandPointer() const { return platform::IsSet(fields_.saved.HandPointer); }
   void SetHandPointer(bool value);
-  std::int32_t hwnd() const { return platform::HandleOf(this); }
   bool SoftBevel() const { return platform::IsSet(fields_.saved.SoftBevel); }
   void SetSoftBevel(bool value);
   PictureRef PictureNormal() const { return fields_.saved.PictureNormal; }

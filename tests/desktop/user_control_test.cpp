@@ -313,14 +313,6 @@ TEST_F(UserControlTest, ANewBackColourClearsTheSurfaceAndOneNamingNoColourIsRefu
   EXPECT_EQ(control_->HostBackColor(), 0x00336699u);
 }
 
-TEST(WindowHandles, AreStableAndDistinct) {
-  QWidget first;
-  QWidget second;
-  EXPECT_EQ(HandleOf(&first), HandleOf(&first));
-  EXPECT_NE(HandleOf(&first), HandleOf(&second));
-  EXPECT_EQ(HandleOf(nullptr), 0);
-}
-
 TEST(InputCodes, QtKeysBecomeClassicVirtualKeys) {
   const struct {
     int key;

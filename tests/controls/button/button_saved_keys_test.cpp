@@ -133,7 +133,9 @@ TEST_F(ButtonSavedKeysTest, EachKeyNotifiesOnceUnderItsNameAndRoundTrips) {
     }
 
     const auto& loaded = AddButton(saved);
-    if (key.holds) EXPECT_TRUE(key.holds(loaded));
+    if (key.holds) {
+      EXPECT_TRUE(key.holds(loaded));
+    }
     delete &written;
     delete &loaded;
   }
