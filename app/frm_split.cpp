@@ -29,7 +29,8 @@
 namespace app {
 
 frmSplit::frmSplit()
-    : progressLog_(std::make_unique<ProgressLog>(*this)),
+    : progressLog_(std::make_unique<ProgressLog>(
+          *this, [this](split::Refusal reason) { ShowRefusal(reason); })),
       job_(*progressLog_),
       joinLog_(std::make_unique<JoinLog>(*this, *progressLog_)) {
   controls_ =

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 
 #include "app/frm_progress.h"
-#include "app/frm_split.h"
 #include "app/program_life.h"
 #include "app/progress_log.h"
 #include "desktop/form_texts.h"

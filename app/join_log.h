@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 #include "join/join_run.h"
 
 namespace app {
 
-class frmSplit;
 class ProgressLog;
 
 // The join of a split folder in the progress window: the same run as filesplit-cli join, told in
@@ -14,7 +14,8 @@ class ProgressLog;
 // split shows them. A join that stops is one message box naming the problem; nothing is written.
 class JoinLog : public join::JoinHost {
  public:
-  JoinLog(frmSplit& main, ProgressLog& log) : main_(main), log_(log) {}
+  // `main` is the window a message belongs to when no log is open and it is shown.
+  JoinLog(QWidget& main, ProgressLog& log) : main_(main), log_(log) {}
 
   // Joins the pieces that `path` names, a split folder or its batch file, to the end.
   void Run(const QString& path);
@@ -30,7 +31,7 @@ class JoinLog : public join::JoinHost {
   // Tells why the join stopped: in the log, when the run had begun, and in a message box.
   void Stopped(const QString& problem);
 
-  frmSplit& main_;
+  QWidget& main_;
   ProgressLog& log_;
   bool started_ = false;
   bool checked_ = false;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "app/frm_progress.h"
-#include "app/frm_split.h"
 #include "controls/panel/framed_panel.h"
 #include "desktop/list_box.h"
 #include "desktop/task_bar.h"
@@ -12,7 +11,7 @@
 
 namespace app {
 
-void ProgressLog::Refused(split::Refusal reason) { main_.ShowRefusal(reason); }
+void ProgressLog::Refused(split::Refusal reason) { refused_(reason); }
 
 void ProgressLog::RunStarting(const QString& caption) {
   OpenWindow();

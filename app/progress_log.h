@@ -2,17 +2,18 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <chrono>
+#include <functional>
 
 #include "app/launcher_entry.h"
 #include "split/split_host.h"
 
 namespace app {
 
-class frmSplit;
 class frmProgress;
 
-// The split job's view of the windows: a refusal is the main window's message box, a run lives in
+// The split job's view of the windows: a refusal goes back to the main window, a run lives in
 // the progress window (its status log, and its captions once it completes), and a yield runs the
 // event loop, as the wait for the disk does. While a run goes on, the panel's caption and the
 // program's launcher show the share of it done and the time left.
@@ -23,7 +24,10 @@ class frmProgress;
 // fresh window.
 class ProgressLog : public split::SplitHost {
  public:
-  explicit ProgressLog(frmSplit& main) : main_(main) {}
+  // `main` is the window the progress window belongs to while it is shown; `refused` tells a
+  // refusal where it is mended.
+  ProgressLog(QWidget& main, std::function<void(split::Refusal)> refused)
+      : main_(main), refused_(std::move(refused)) {}
 
   // Whether a run goes on in the window (split or join): one at a time.
   bool running() const { return running_; }
@@ -51,7 +55,8 @@ class ProgressLog : public split::SplitHost {
   // The run is over: the panel's caption and the launcher lose the share done.
   void EndProgress();
 
-  frmSplit& main_;
+  QWidget& main_;
+  std::function<void(split::Refusal)> refused_;
   QPointer<frmProgress> window_;
   // The panel's caption when the run started, which the share done follows while it runs.
   QString runCaption_;
