@@ -26,7 +26,7 @@ void StyledButton::CaptureBackground() {
   // The button steps out of the way, the container repaints what lay under it, and that is
   // copied. Whatever fails is skipped: the surface keeps what it held.
   QWidget* container = parentWidget();
-  Input().CapturingBackground = platform::kTrue;
+  Memory().CapturingBackground = platform::kTrue;
   const std::int32_t w = Layout().ClientWidth;
   const std::int32_t h = Layout().ClientHeight;
   // The window gets back the height it had, which a hidden button has not yet told the layout.
@@ -37,7 +37,7 @@ void StyledButton::CaptureBackground() {
     CopyContainerArea(*container, QRect(pos(), QSize(w, h)), *fields_.BackgroundDC);
   }
   resize(width(), windowHeight);
-  Input().CapturingBackground = platform::kFalse;
+  Memory().CapturingBackground = platform::kFalse;
 }
 
 }  // namespace controls

@@ -31,7 +31,7 @@ void DrawCaptionText(DrawingSurface& surface, const ButtonLook& look, Rgb colour
 CaptionDrawn DrawCaption(DrawingSurface& surface, const ButtonLook& look, std::uint8_t mode) {
   const SchemeColours& c = look.colours;
   const Rect normal = look.layout.CaptionRect;
-  const Rect pressed = look.layout.CaptionCalcRect;
+  const Rect pressed = look.layout.PressedCaptionRect;
   switch (mode) {
     case CaptionNormal:
       DrawCaptionEffect(surface, look, normal);

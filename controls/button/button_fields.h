@@ -64,7 +64,7 @@ struct ButtonPlaces {
   std::int32_t ClientHeight = 0;
   std::int32_t ClientWidth = 0;
   Rect CaptionRect;
-  Rect CaptionCalcRect;
+  Rect PressedCaptionRect;
   Rect FocusRect;
   std::int32_t CaptionWidth = 0;
   std::int32_t CaptionHeight = 0;
@@ -80,8 +80,9 @@ struct ButtonLayout : ButtonPlaces {
   QRegion ButtonRegion;
 };
 
-// What input and the paints leave behind for the next paint.
-struct InputState {
+// What input and the paints leave behind for the next paint: the last button and key, whether
+// the button has the focus and the pointer, and what was last drawn.
+struct PaintMemory {
   std::uint8_t LastButton = 0;  // 1 left, 2 right, 4 middle
   std::uint8_t LastKey = 0;
   Flag HasFocus = platform::kFalse;
@@ -99,7 +100,7 @@ struct ButtonFields {
   SavedProperties saved;
   SchemeColours colours;
   ButtonLayout layout;
-  InputState input;
+  PaintMemory input;
   // The parent's pixels under a see-through button, captured when it is shown. One surface
   // stands for the surface and the bitmap selected into it.
   std::unique_ptr<platform::DrawingSurface> BackgroundDC;

@@ -52,7 +52,7 @@ bool StyledButton::RaiseSimpleEvent(const char* name, ButtonEvent id) {
 void StyledButton::UserControl_MouseDown(std::int16_t button, std::int16_t shift, float x,
                                          float y) {
   if (!RaiseMouseEvent("MouseDown", MouseDownEvent, button, shift, x, y)) return;
-  Input().LastButton = static_cast<std::uint8_t>(button);
+  Memory().LastButton = static_cast<std::uint8_t>(button);
   if (button != platform::mouse_button::kRight) Redraw(StateDown, false);
 }
 
@@ -63,15 +63,15 @@ void StyledButton::UserControl_MouseMove(std::int16_t button, std::int16_t shift
   if (!IsMouseOver()) {
     // Outside while the mouse is captured, as during a press.
     Redraw(StateUp, false);
-  } else if (button == 0 && !IsSet(Input().IsOver)) {
+  } else if (button == 0 && !IsSet(Memory().IsOver)) {
     overTimer_->start();
-    Input().IsOver = kTrue;
+    Memory().IsOver = kTrue;
     Redraw(StateUp, true);
     RaiseSimpleEvent("MouseOver", MouseOverEvent);
   } else if (button == platform::mouse_button::kLeft) {
-    Input().IsOver = kTrue;
+    Memory().IsOver = kTrue;
     Redraw(StateDown, false);
-    Input().IsOver = kFalse;
+    Memory().IsOver = kFalse;
   }
 }
 
@@ -81,7 +81,7 @@ void StyledButton::UserControl_MouseUp(std::int16_t button, std::int16_t shift, 
 }
 
 void StyledButton::UserControl_Click() {
-  if (Input().LastButton != platform::mouse_button::kLeft || !IsSet(Saved().Enabled)) return;
+  if (Memory().LastButton != platform::mouse_button::kLeft || !IsSet(Saved().Enabled)) return;
   if (IsSet(Saved().CheckBoxBehaviour)) FlipValue();
   Redraw(StateUp, true);
   // The released look is on the screen before the container's handler runs, however long it
@@ -91,7 +91,7 @@ void StyledButton::UserControl_Click() {
 }
 
 void StyledButton::UserControl_DblClick() {
-  if (Input().LastButton != platform::mouse_button::kLeft) return;
+  if (Memory().LastButton != platform::mouse_button::kLeft) return;
   QPointer<StyledButton> self(this);
   UserControl_MouseDown(platform::mouse_button::kLeft, 0, 0.0f, 0.0f);
   if (self) SetCapture();
@@ -100,7 +100,7 @@ void StyledButton::UserControl_DblClick() {
 void StyledButton::OverTimer_Timer() {
   if (IsMouseOver()) return;
   overTimer_->stop();
-  Input().IsOver = kFalse;
+  Memory().IsOver = kFalse;
   Redraw(StateUp, true);
   RaiseSimpleEvent("MouseOut", MouseOutEvent);
 }
@@ -109,7 +109,7 @@ bool StyledButton::IsMouseOver() const { return IsWindowUnderPointer(); }
 
 void StyledButton::UserControl_KeyDown(std::int16_t keyCode, std::int16_t shift) {
   if (!RaiseKeyEvent("KeyDown", KeyDownEvent, keyCode, shift)) return;
-  Input().LastKey = static_cast<std::uint8_t>(keyCode);
+  Memory().LastKey = static_cast<std::uint8_t>(keyCode);
   switch (keyCode) {
     case key_code::kSpace: Redraw(StateDown, false); break;
     case key_code::kLeft:
@@ -128,10 +128,10 @@ void StyledButton::UserControl_KeyPress(std::int16_t keyAscii) {
 void StyledButton::UserControl_KeyUp(std::int16_t keyCode, std::int16_t shift) {
   if (!RaiseKeyEvent("KeyUp", KeyUpEvent, keyCode, shift)) return;
   if (keyCode != key_code::kSpace) return;
-  if (Input().LastKey != key_code::kSpace) {
+  if (Memory().LastKey != key_code::kSpace) {
     // Another key went down between the space's press and its release: that makes no click,
     // but the press is over, or the button would stay drawn pressed.
-    if (Input().LastState == StateDown && !HeldByTheMouse()) Redraw(StateUp, false);
+    if (Memory().LastState == StateDown && !HeldByTheMouse()) Redraw(StateUp, false);
     return;
   }
   if (IsSet(Saved().CheckBoxBehaviour)) FlipValue();
@@ -141,31 +141,31 @@ void StyledButton::UserControl_KeyUp(std::int16_t keyCode, std::int16_t shift) {
 }
 
 void StyledButton::UserControl_AccessKeyPress(std::int16_t) {
-  Input().LastButton = platform::mouse_button::kLeft;
+  Memory().LastButton = platform::mouse_button::kLeft;
   UserControl_Click();
 }
 
 void StyledButton::UserControl_GotFocus() {
-  Input().HasFocus = kTrue;
-  Redraw(Input().LastState, true);
+  Memory().HasFocus = kTrue;
+  Redraw(Memory().LastState, true);
 }
 
 void StyledButton::UserControl_LostFocus() {
-  Input().HasFocus = kFalse;
+  Memory().HasFocus = kFalse;
   // Down and not held by the mouse is a space press, and its release now goes to the control
   // that took the focus: the press ends here, or the button would stay drawn pressed. A mouse
   // press goes on, as its release comes back to this button wherever the pointer is.
-  const bool spacePressCutShort = Input().LastState == StateDown && !HeldByTheMouse();
-  Redraw(spacePressCutShort ? std::uint8_t{StateUp} : Input().LastState, true);
+  const bool spacePressCutShort = Memory().LastState == StateDown && !HeldByTheMouse();
+  Redraw(spacePressCutShort ? std::uint8_t{StateUp} : Memory().LastState, true);
 }
 
 void StyledButton::UserControl_AmbientChanged(const QString&) {
   ApplyColorScheme();
-  Redraw(Input().LastState, true);
+  Redraw(Memory().LastState, true);
 }
 
-void StyledButton::UserControl_Initialize() { Input().PaintEnabled = kTrue; }
+void StyledButton::UserControl_Initialize() { Memory().PaintEnabled = kTrue; }
 
-void StyledButton::UserControl_Hide() { Input().PaintEnabled = kFalse; }
+void StyledButton::UserControl_Hide() { Memory().PaintEnabled = kFalse; }
 
 }  // namespace controls

@@ -78,7 +78,7 @@ ButtonLayout CaptionLayoutOf(ButtonLayout layout, const SavedProperties& saved,
   const std::int32_t pw = layout.PictureWidth;
   const std::int32_t ph = layout.PictureHeight;
   const std::int32_t position = saved.PicturePosition;
-  Rect measured = layout.CaptionCalcRect;
+  Rect measured = layout.PressedCaptionRect;
   // The area offered to the caption leaves the picture's side free.
   switch (position) {
     case PositionLeft: measured = Rect{pw + 1, 1, w - 2, h - 2}; break;
@@ -117,7 +117,7 @@ ButtonLayout CaptionLayoutOf(ButtonLayout layout, const SavedProperties& saved,
   const Rect caption{measured.left + dx, measured.top + dy, measured.right + dx,
                      measured.bottom + dy};
   layout.CaptionRect = caption;
-  layout.CaptionCalcRect =
+  layout.PressedCaptionRect =
       Rect{caption.left + 1, caption.top + 1, caption.right + 1, caption.bottom + 1};
   PlacePicture(layout, saved);
   return layout;

@@ -32,7 +32,7 @@ StyledButton::~StyledButton() { Terminate(); }
 
 void StyledButton::RecolourAndNotify(SavedKey key) {
   ApplyColorScheme();
-  Redraw(Input().LastState, true);
+  Redraw(Memory().LastState, true);
   NotifyChanged(key);
 }
 
@@ -73,7 +73,7 @@ void StyledButton::SetButtonType(std::int32_t value) {
   Saved().ButtonType = value;
   if (value == StyleEtched && !AmbientUserMode()) {
     HostFont()->bold = true;
-  } else if (value == StyleTransparent && IsSet(Input().PaintEnabled)) {
+  } else if (value == StyleTransparent && IsSet(Memory().PaintEnabled)) {
     CaptureBackground();
   }
   // The scheme colours stay; the new style gets its focus inset, layout and shape.
@@ -142,7 +142,7 @@ void StyledButton::SetColorScheme(std::int32_t value) {
 
 void StyledButton::SetShowFocusRect(bool value) {
   Saved().ShowFocusRect = ToFlag(value);
-  Redraw(Input().LastState, true);
+  Redraw(Memory().LastState, true);
   NotifyChanged(SavedKey::ShowFocusRect);
 }
 
@@ -193,13 +193,13 @@ void StyledButton::SetPictureNormal(PictureRef value) {
   Saved().PictureNormal = std::move(value);
   CalcPictureSize();
   CalcCaptionRect();
-  Redraw(Input().LastState, true);
+  Redraw(Memory().LastState, true);
   NotifyChanged(SavedKey::PictureNormal);
 }
 
 void StyledButton::SetPictureOver(PictureRef value) {
   Saved().PictureOver = std::move(value);
-  if (IsSet(Input().IsOver)) Redraw(Input().LastState, true);
+  if (IsSet(Memory().IsOver)) Redraw(Memory().LastState, true);
   NotifyChanged(SavedKey::PictureOver);
 }
 
@@ -207,30 +207,30 @@ void StyledButton::SetPicturePosition(std::int32_t value) {
   Saved().PicturePosition = value;
   NotifyChanged(SavedKey::PicturePosition);
   CalcCaptionRect();
-  Redraw(Input().LastState, true);
+  Redraw(Memory().LastState, true);
 }
 
 void StyledButton::SetUseMaskColor(bool value) {
   Saved().UseMaskColor = ToFlag(value);
-  if (Saved().PictureNormal) Redraw(Input().LastState, true);
+  if (Saved().PictureNormal) Redraw(Memory().LastState, true);
   NotifyChanged(SavedKey::UseMaskColor);
 }
 
 void StyledButton::SetUseGreyscale(bool value) {
   Saved().UseGreyscale = ToFlag(value);
-  if (Saved().PictureNormal) Redraw(Input().LastState, true);
+  if (Saved().PictureNormal) Redraw(Memory().LastState, true);
   NotifyChanged(SavedKey::UseGreyscale);
 }
 
 void StyledButton::SetSpecialEffect(std::int32_t value) {
   Saved().SpecialEffect = value;
-  Redraw(Input().LastState, true);
+  Redraw(Memory().LastState, true);
   NotifyChanged(SavedKey::SpecialEffect);
 }
 
 void StyledButton::SetCheckBoxBehaviour(bool value) {
   Saved().CheckBoxBehaviour = ToFlag(value);
-  Redraw(Input().LastState, true);
+  Redraw(Memory().LastState, true);
   NotifyChanged(SavedKey::CheckBoxBehaviour);
 }
 
@@ -246,14 +246,14 @@ void StyledButton::FlipValue() {
   Saved().Value = IsSet(Saved().Value) ? platform::kFalse : platform::kTrue;
 }
 
-void StyledButton::DisableRefresh() { Input().PaintEnabled = platform::kFalse; }
+void StyledButton::DisableRefresh() { Memory().PaintEnabled = platform::kFalse; }
 
 void StyledButton::Refresh() {
   if (Saved().ButtonType == StyleTransparent) CaptureBackground();
   ApplyColorScheme();
   CalcCaptionRect();
-  Input().PaintEnabled = platform::kTrue;
-  Redraw(Input().LastState, true);
+  Memory().PaintEnabled = platform::kTrue;
+  Redraw(Memory().LastState, true);
 }
 
 Rgb StyledButton::TranslateColor(ColourValue value) { return TranslateColour(value); }

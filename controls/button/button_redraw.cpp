@@ -11,22 +11,22 @@ using platform::IsSet;
 void StyledButton::Redraw(std::uint8_t state, bool force) {
   // A toggle button that is on is always shown down.
   if (IsSet(Saved().CheckBoxBehaviour) && IsSet(Saved().Value)) state = StateDown;
-  if (!force && Saved().Caption == Input().LastCaption && state == Input().LastState) return;
-  if (Layout().ClientHeight == 0 || !IsSet(Input().PaintEnabled)) return;
-  Input().LastState = state;
-  Input().LastCaption = Saved().Caption;
+  if (!force && Saved().Caption == Memory().LastCaption && state == Memory().LastState) return;
+  if (Layout().ClientHeight == 0 || !IsSet(Memory().PaintEnabled)) return;
+  Memory().LastState = state;
+  Memory().LastCaption = Saved().Caption;
   PaintLook(state);
 }
 
 void StyledButton::ShowLook(bool over, bool focus, std::uint8_t state) {
-  Input().IsOver = platform::ToFlag(over);
-  Input().HasFocus = platform::ToFlag(focus);
+  Memory().IsOver = platform::ToFlag(over);
+  Memory().HasFocus = platform::ToFlag(focus);
   Redraw(state, true);
 }
 
 ButtonLook StyledButton::Look() const {
   const SavedProperties& saved = Saved();
-  const InputState& input = Input();
+  const PaintMemory& input = Memory();
   ButtonLook look;
   look.type = saved.ButtonType;
   look.scheme = saved.ColorScheme;
@@ -57,7 +57,7 @@ ButtonLook StyledButton::Look() const {
 }
 
 void StyledButton::NoteCaptionDrawn(CaptionDrawn mode) {
-  if (mode) Input().CaptionState = *mode;
+  if (mode) Memory().CaptionState = *mode;
 }
 
 bool StyledButton::ShowsCaptionBold(std::uint8_t state) const {
@@ -82,7 +82,7 @@ void StyledButton::PaintLook(std::uint8_t state) {
   const bool bold = ShowsCaptionBold(state);
   const bool wasBold = bold && FontBold();
   if (bold) {
-    Input().PaintEnabled = platform::kFalse;
+    Memory().PaintEnabled = platform::kFalse;
     SetFontBold(true);
   }
   ButtonLook look = Look();
@@ -105,16 +105,16 @@ void StyledButton::PaintLook(std::uint8_t state) {
   }
   if (bold) {
     SetFontBold(wasBold);
-    Input().PaintEnabled = platform::kTrue;
+    Memory().PaintEnabled = platform::kTrue;
     look.layout = Layout();
     surface = &SurfaceForDrawing();  // in the font taken back
   }
   NoteCaptionDrawn(caption);
-  DrawPicture(*surface, look, picture, Input().CaptionState);
+  DrawPicture(*surface, look, picture, Memory().CaptionState);
 }
 
 void StyledButton::UserControl_Resize() {
-  if (IsSet(Input().CapturingBackground)) return;
+  if (IsSet(Memory().CapturingBackground)) return;
   Layout() = WithWindowSize(Layout(), Saved().ButtonType, size());
   CalcCaptionRect();
   BuildRegion();
@@ -127,13 +127,13 @@ void StyledButton::UserControl_Show() {
     if (!fields_.BackgroundDC) CreateBackgroundSurface();
     CaptureBackground();
   }
-  Input().PaintEnabled = platform::kTrue;
+  Memory().PaintEnabled = platform::kTrue;
   ApplyColorScheme();
   Redraw(StateUp, true);
 }
 
 void StyledButton::UserControl_Terminate() {
-  Input().PaintEnabled = platform::kFalse;
+  Memory().PaintEnabled = platform::kFalse;
   overTimer_->stop();
   fields_.BackgroundDC.reset();
 }

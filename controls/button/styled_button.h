@@ -115,7 +115,7 @@ class StyledButton : public platform::UserControl {
   void ShowLook(bool over, bool focus, std::uint8_t state);
 
   // Whether the last paint showed the button down: pressed, or a toggle that is on.
-  bool ShownDown() const { return Input().LastState == StateDown; }
+  bool ShownDown() const { return Memory().LastState == StateDown; }
 
   // What the tests read.
   const ButtonFields& Fields() const { return fields_; }
@@ -173,8 +173,8 @@ class StyledButton : public platform::UserControl {
   SchemeColours& Colours() { return fields_.colours; }
   const ButtonLayout& Layout() const { return fields_.layout; }
   ButtonLayout& Layout() { return fields_.layout; }
-  const InputState& Input() const { return fields_.input; }
-  InputState& Input() { return fields_.input; }
+  const PaintMemory& Memory() const { return fields_.input; }
+  PaintMemory& Memory() { return fields_.input; }
 
   // Model.
   // A click of a toggle button flips its value, which the paint that follows shows.

@@ -49,7 +49,7 @@ TEST(ButtonLayoutFunctions, TheCaptionIsCentredBesideThePictureAndThePictureFoll
     const ButtonLayout layout = CaptionLayoutOf(sized, saved, ThirtyByTen);
     const Rect& r = c.caption;
     EXPECT_EQ(layout.CaptionRect, r) << "position " << c.position;
-    EXPECT_EQ(layout.CaptionCalcRect, (Rect{r.left + 1, r.top + 1, r.right + 1, r.bottom + 1}))
+    EXPECT_EQ(layout.PressedCaptionRect, (Rect{r.left + 1, r.top + 1, r.right + 1, r.bottom + 1}))
         << "position " << c.position;
     EXPECT_EQ(QPoint(layout.PictureX, layout.PictureY), c.picture) << "position " << c.position;
     EXPECT_EQ(QSize(layout.CaptionWidth, layout.CaptionHeight), QSize(30, 10));

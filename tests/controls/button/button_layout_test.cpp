@@ -83,7 +83,7 @@ TEST_F(ButtonLayoutTest, ACaptionBesideAPictureIsCentredInTheSpaceLeft) {
     EXPECT_EQ(fields.layout.CaptionWidth, 40);
     EXPECT_EQ(fields.layout.CaptionHeight, 13);
     EXPECT_EQ(fields.layout.CaptionRect, c.caption) << "position " << c.position;
-    EXPECT_EQ(fields.layout.CaptionCalcRect, c.pressed) << "position " << c.position;
+    EXPECT_EQ(fields.layout.PressedCaptionRect, c.pressed) << "position " << c.position;
     EXPECT_EQ(QPoint(fields.layout.PictureX, fields.layout.PictureY), c.picture)
         << "position " << c.position;
   }
@@ -97,7 +97,7 @@ TEST_F(ButtonLayoutTest, AnUnknownPositionMeasuresFromTheLastLayoutAndMovesNothi
   ShowWindow();
   button.SetPicturePosition(7);
   EXPECT_EQ(button.Fields().layout.CaptionRect, (Rect{31, 10, 71, 23}));
-  EXPECT_EQ(button.Fields().layout.CaptionCalcRect, (Rect{32, 11, 72, 24}));
+  EXPECT_EQ(button.Fields().layout.PressedCaptionRect, (Rect{32, 11, 72, 24}));
   EXPECT_EQ(QPoint(button.Fields().layout.PictureX, button.Fields().layout.PictureY),
             QPoint(42, 7));
 }
