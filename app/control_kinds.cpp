@@ -11,10 +11,10 @@ platform::ControlKinds ProgramControlKinds() {
     button->SetActsAsButton(true);
     return button;
   };
-  const auto makePanel = [](QWidget* container) { return new controls::Linux(container); };
+  const auto makePanel = [](QWidget* container) { return new controls::FramedPanel(container); };
   platform::ControlKinds kinds;
   kinds.insert(QStringLiteral("StyledButton"), {makeButton, controls::StyledButton::TextKeys()});
-  kinds.insert(QStringLiteral("Linux"), {makePanel, controls::Linux::TextKeys()});
+  kinds.insert(QStringLiteral("Linux"), {makePanel, controls::FramedPanel::TextKeys()});
   return kinds;
 }
 

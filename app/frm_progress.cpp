@@ -39,8 +39,8 @@ frmProgress::frmProgress(QWidget* owner) {
 
 frmProgress::~frmProgress() = default;
 
-controls::Linux& frmProgress::LinuxFrame() const {
-  return controls_.Get<controls::Linux>(QStringLiteral("LinuxFrame"));
+controls::FramedPanel& frmProgress::LinuxFrame() const {
+  return controls_.Get<controls::FramedPanel>(QStringLiteral("LinuxFrame"));
 }
 
 platform::ListBox& frmProgress::lstProgress() const {

@@ -8,7 +8,7 @@ namespace platform {
 class ListBox;
 }  // namespace platform
 namespace controls {
-class Linux;
+class FramedPanel;
 class StyledButton;
 }  // namespace controls
 
@@ -24,7 +24,7 @@ class frmProgress : public QWidget {
   explicit frmProgress(QWidget* owner);
   ~frmProgress() override;
 
-  controls::Linux& LinuxFrame() const;
+  controls::FramedPanel& LinuxFrame() const;
   platform::ListBox& lstProgress() const;
   controls::StyledButton& cClose() const;
 

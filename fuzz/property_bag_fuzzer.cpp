@@ -162,7 +162,7 @@ bool SameSavedProperties(const controls::StyledButton& a, const controls::Styled
          a.Value() == b.Value();
 }
 
-bool SameSavedProperties(const controls::Linux& a, const controls::Linux& b) {
+bool SameSavedProperties(const controls::FramedPanel& a, const controls::FramedPanel& b) {
   return a.BackColor() == b.BackColor() && a.Caption() == b.Caption() &&
          SamePicture(a.Picture(), b.Picture());
 }
@@ -219,7 +219,7 @@ void CheckPropertyBag(std::string_view input) {
   const std::optional<platform::PropertyBag> bag = BagOf(input);
   if (!bag) return;
   RequireRoundTrip<controls::StyledButton>(*bag);
-  RequireRoundTrip<controls::Linux>(*bag);
+  RequireRoundTrip<controls::FramedPanel>(*bag);
 }
 
 }  // namespace fuzz

@@ -20,23 +20,26 @@ namespace controls {
 // the list below covers a later one. The panel's background colour shows wherever no piece covers
 // it, the client area included while it has no picture.
 //
-//   Image9  close box          Image8  grip tile      Image2   top-left cap
-//   Image5  bottom-right       Image4  bottom-left    lblMe    caption
-//   Image3  left border        Image7  bottom border  Image6   right border
-//   Image1  title bar fill     Image10 client area, showing Picture
-class Linux : public platform::UserControl {
+//   closeBox_      close box, "Image9"          grip_          grip tile, "Image8"
+//   topLeftCap_    top-left cap, "Image2"       bottomRight_   bottom-right cap, "Image5"
+//   bottomLeft_    bottom-left cap, "Image4"    caption_       caption, "lblMe"
+//   leftBorder_    left border, "Image3"        bottomBorder_  bottom border, "Image7"
+//   rightBorder_   right border, "Image6"       titleFill_     title bar fill, "Image1"
+//   client_        client area, showing Picture, "Image10"
+// The names in quotes are the pieces' own, which their pictures and the design data use.
+class FramedPanel : public platform::UserControl {
   Q_OBJECT
 
  public:
-  explicit Linux(QWidget* parent = nullptr);
-  ~Linux() override;
+  explicit FramedPanel(QWidget* parent = nullptr);
+  ~FramedPanel() override;
 
   // Properties. A write stores the value and then tells the host which saved property changed.
   platform::ColourValue BackColor() const { return HostBackColor(); }
   void SetBackColor(platform::ColourValue New_BackColor);
-  QString Caption() const { return lblMe->Caption(); }
+  QString Caption() const { return caption_->Caption(); }
   void SetCaption(const QString& New_Caption);
-  platform::PictureRef Picture() const { return Image10->Picture(); }
+  platform::PictureRef Picture() const { return client_->Picture(); }
   void SetPicture(platform::PictureRef New_Picture);
 
   // The saved keys that hold a text a person reads, which a window's design may translate.
@@ -52,21 +55,21 @@ class Linux : public platform::UserControl {
   void UserControl_AmbientChanged(const QString& name) override;
 
  private:
-  void Image9_Click();
+  void CloseBox_Click();
   void TitleBar_Press(QPoint screenPoint);
 
   // Front to back.
-  ImagePiece* Image9;
-  ImagePiece* Image8;
-  ImagePiece* Image2;
-  ImagePiece* Image5;
-  ImagePiece* Image4;
-  CaptionLabel* lblMe;
-  ImagePiece* Image3;
-  ImagePiece* Image7;
-  ImagePiece* Image6;
-  ImagePiece* Image1;
-  ImagePiece* Image10;
+  ImagePiece* closeBox_;
+  ImagePiece* grip_;
+  ImagePiece* topLeftCap_;
+  ImagePiece* bottomRight_;
+  ImagePiece* bottomLeft_;
+  CaptionLabel* caption_;
+  ImagePiece* leftBorder_;
+  ImagePiece* bottomBorder_;
+  ImagePiece* rightBorder_;
+  ImagePiece* titleFill_;
+  ImagePiece* client_;
 };
 
 }  // namespace controls

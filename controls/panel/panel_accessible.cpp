@@ -10,13 +10,13 @@ namespace controls {
 
 namespace {
 
-const Piece* CloseBoxOf(const Linux& panel) { return panel.PieceNamed(u"Image9"); }
+const Piece* CloseBoxOf(const FramedPanel& panel) { return panel.PieceNamed(u"Image9"); }
 
 // The close box of a panel, or null for any other object.
 Piece* AsCloseBox(QObject* object) {
   auto* piece = qobject_cast<Piece*>(object);
   if (piece == nullptr) return nullptr;
-  const auto* panel = qobject_cast<const Linux*>(piece->parentWidget());
+  const auto* panel = qobject_cast<const FramedPanel*>(piece->parentWidget());
   return panel != nullptr && CloseBoxOf(*panel) == piece ? piece : nullptr;
 }
 
@@ -36,7 +36,7 @@ class AccessibleCloseBox : public QAccessibleWidget {
 
 class AccessiblePanel : public QAccessibleWidget {
  public:
-  explicit AccessiblePanel(Linux* panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
+  explicit AccessiblePanel(FramedPanel* panel) : QAccessibleWidget(panel, QAccessible::Grouping) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Panel().Caption();
@@ -57,7 +57,7 @@ class AccessiblePanel : public QAccessibleWidget {
   }
 
  private:
-  const Linux& Panel() const { return *static_cast<const Linux*>(widget()); }
+  const FramedPanel& Panel() const { return *static_cast<const FramedPanel*>(widget()); }
 
   // The close box first, as it stands in the title bar, then the controls on the panel in the
   // order they were placed.
@@ -74,14 +74,14 @@ class AccessiblePanel : public QAccessibleWidget {
 };
 
 QAccessibleInterface* InterfaceOf(const QString&, QObject* object) {
-  if (auto* panel = qobject_cast<Linux*>(object)) return new AccessiblePanel(panel);
+  if (auto* panel = qobject_cast<FramedPanel*>(object)) return new AccessiblePanel(panel);
   if (Piece* closeBox = AsCloseBox(object)) return new AccessibleCloseBox(closeBox);
   return nullptr;
 }
 
 }  // namespace
 
-void ExposeToAssistiveTools(Linux& panel) {
+void ExposeToAssistiveTools(FramedPanel& panel) {
   static const bool installed = [] {
     QAccessible::installFactory(&InterfaceOf);
     return true;

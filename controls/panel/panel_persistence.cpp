@@ -11,17 +11,17 @@ constexpr platform::ColourValue kDefaultBackColor =
 
 }  // namespace
 
-void Linux::UserControl_ReadProperties(const platform::PropertyBag& bag) {
+void FramedPanel::UserControl_ReadProperties(const platform::PropertyBag& bag) {
   // Stored as read, without notifications; a key that fails keeps the ones before it. The
   // picture is saved under both "Image" and "Picture"; "Picture" is read last and so wins.
   SetHostBackColor(static_cast<platform::ColourValue>(
       bag.ReadInt32(u"BackColor", static_cast<std::int32_t>(kDefaultBackColor))));
-  Image10->SetPicture(bag.ReadPicture(u"Image"));
-  lblMe->SetCaption(bag.ReadString(u"Caption", QString()));
-  Image10->SetPicture(bag.ReadPicture(u"Picture"));
+  client_->SetPicture(bag.ReadPicture(u"Image"));
+  caption_->SetCaption(bag.ReadString(u"Caption", QString()));
+  client_->SetPicture(bag.ReadPicture(u"Picture"));
 }
 
-void Linux::UserControl_WriteProperties(platform::PropertyBag& bag) {
+void FramedPanel::UserControl_WriteProperties(platform::PropertyBag& bag) {
   // A value equal to its default is left out; a picture that is not set leaves no entry anyway.
   if (HostBackColor() != kDefaultBackColor) {
     bag.WriteInt32(u"BackColor", static_cast<std::int32_t>(HostBackColor()));
@@ -31,6 +31,6 @@ void Linux::UserControl_WriteProperties(platform::PropertyBag& bag) {
   bag.WritePicture(u"Picture", Picture());
 }
 
-QStringList Linux::TextKeys() { return {QStringLiteral("Caption")}; }
+QStringList FramedPanel::TextKeys() { return {QStringLiteral("Caption")}; }
 
 }  // namespace controls

@@ -19,50 +19,50 @@ void Assign(Piece& piece, void (Piece::*setter)(float), float twips) {
 
 }  // namespace
 
-void Linux::UserControl_Resize() {
+void FramedPanel::UserControl_Resize() {
   const auto W = static_cast<float>(platform::PixelsToTwips(width()));
   const auto H = static_cast<float>(platform::PixelsToTwips(height()));
 
   // Bottom-right corner.
-  Assign(*Image5, &Piece::SetTop, H - Image5->Height());
-  Assign(*Image5, &Piece::SetLeft, W - Image5->Width());
+  Assign(*bottomRight_, &Piece::SetTop, H - bottomRight_->Height());
+  Assign(*bottomRight_, &Piece::SetLeft, W - bottomRight_->Width());
   // Bottom border.
-  Assign(*Image7, &Piece::SetTop, H - Image7->Height());
-  Assign(*Image7, &Piece::SetWidth, W);
-  Assign(*Image7, &Piece::SetLeft, 0);
+  Assign(*bottomBorder_, &Piece::SetTop, H - bottomBorder_->Height());
+  Assign(*bottomBorder_, &Piece::SetWidth, W);
+  Assign(*bottomBorder_, &Piece::SetLeft, 0);
   // Bottom-left corner.
-  Assign(*Image4, &Piece::SetLeft, 0);
-  Assign(*Image4, &Piece::SetTop, H - Image4->Height());
+  Assign(*bottomLeft_, &Piece::SetLeft, 0);
+  Assign(*bottomLeft_, &Piece::SetTop, H - bottomLeft_->Height());
   // Left border.
-  Assign(*Image3, &Piece::SetLeft, 0);
-  Assign(*Image3, &Piece::SetTop, 0);
-  Assign(*Image3, &Piece::SetHeight, H);
+  Assign(*leftBorder_, &Piece::SetLeft, 0);
+  Assign(*leftBorder_, &Piece::SetTop, 0);
+  Assign(*leftBorder_, &Piece::SetHeight, H);
   // Right border.
-  Assign(*Image6, &Piece::SetLeft, W - Image6->Width());
-  Assign(*Image6, &Piece::SetTop, 0);
-  Assign(*Image6, &Piece::SetHeight, H);
+  Assign(*rightBorder_, &Piece::SetLeft, W - rightBorder_->Width());
+  Assign(*rightBorder_, &Piece::SetTop, 0);
+  Assign(*rightBorder_, &Piece::SetHeight, H);
   // Title bar fill.
-  Assign(*Image1, &Piece::SetTop, 0);
-  Assign(*Image1, &Piece::SetLeft, 0);
-  Assign(*Image1, &Piece::SetWidth, W);
+  Assign(*titleFill_, &Piece::SetTop, 0);
+  Assign(*titleFill_, &Piece::SetLeft, 0);
+  Assign(*titleFill_, &Piece::SetWidth, W);
   // Top-left cap.
-  Assign(*Image2, &Piece::SetTop, 0);
-  Assign(*Image2, &Piece::SetLeft, 0);
+  Assign(*topLeftCap_, &Piece::SetTop, 0);
+  Assign(*topLeftCap_, &Piece::SetLeft, 0);
   // Close box, and the grip tile just left of it.
-  Assign(*Image9, &Piece::SetTop, 0);
-  Assign(*Image9, &Piece::SetLeft, W - Image9->Width());
-  Assign(*Image8, &Piece::SetTop, 0);
-  Assign(*Image8, &Piece::SetLeft, Image9->Left() - Image8->Width());
+  Assign(*closeBox_, &Piece::SetTop, 0);
+  Assign(*closeBox_, &Piece::SetLeft, W - closeBox_->Width());
+  Assign(*grip_, &Piece::SetTop, 0);
+  Assign(*grip_, &Piece::SetLeft, closeBox_->Left() - grip_->Width());
   // The caption's place, measured before the client area moves.
-  const float x = W / 2 - lblMe->Width() / 2;
+  const float x = W / 2 - caption_->Width() / 2;
   // Client area, between the title bar, the side borders and the bottom border.
-  Assign(*Image10, &Piece::SetTop, Image1->Top() + Image1->Height());
-  Assign(*Image10, &Piece::SetHeight, H - Image1->Height() - Image7->Height());
-  Assign(*Image10, &Piece::SetLeft, Image3->Left() + Image3->Width());
-  Assign(*Image10, &Piece::SetWidth, W - Image3->Width() - Image6->Width());
+  Assign(*client_, &Piece::SetTop, titleFill_->Top() + titleFill_->Height());
+  Assign(*client_, &Piece::SetHeight, H - titleFill_->Height() - bottomBorder_->Height());
+  Assign(*client_, &Piece::SetLeft, leftBorder_->Left() + leftBorder_->Width());
+  Assign(*client_, &Piece::SetWidth, W - leftBorder_->Width() - rightBorder_->Width());
   // Caption.
-  Assign(*lblMe, &Piece::SetLeft, x);
-  Assign(*lblMe, &Piece::SetTop, 0);
+  Assign(*caption_, &Piece::SetLeft, x);
+  Assign(*caption_, &Piece::SetTop, 0);
 }
 
 }  // namespace controls

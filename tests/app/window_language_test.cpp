@@ -40,7 +40,7 @@ Texts ShownTexts(const QWidget& window) {
     QString text;
     if (const auto* button = qobject_cast<const controls::StyledButton*>(widget)) {
       text = button->Caption();
-    } else if (const auto* panel = qobject_cast<const controls::Linux*>(widget)) {
+    } else if (const auto* panel = qobject_cast<const controls::FramedPanel*>(widget)) {
       text = panel->Caption();
     } else if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
       text = frame->title();

@@ -112,7 +112,7 @@ TEST_F(ToldToolsTest, ToolsHearOfANewCaptionAndOfEveryChangeOfPressCheckAndAvail
 }
 
 TEST_F(ToldToolsTest, ToolsHearOfANewPanelCaption) {
-  auto* panel = new Linux(window_.get());
+  auto* panel = new FramedPanel(window_.get());
   panel->Load(PropertyBag());
   ShowWindow();
   ToldTools told;

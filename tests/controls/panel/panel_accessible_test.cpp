@@ -17,7 +17,7 @@ platform::PropertyBag CaptionBag(const QString& caption) {
 }
 
 TEST_F(PanelTest, ToolsSeeAGroupNamedByTheCaptionHoldingCloseAndThePlacedControlsOnly) {
-  Linux& panel = AddPanel(CaptionBag(QStringLiteral("Log _ status")));
+  FramedPanel& panel = AddPanel(CaptionBag(QStringLiteral("Log _ status")));
   auto* list = new QListWidget(&panel);
   list->setGeometry(10, 30, 200, 100);
   auto* button = new QPushButton(QStringLiteral("OK"), &panel);
@@ -48,7 +48,7 @@ TEST_F(PanelTest, ToolsSeeAGroupNamedByTheCaptionHoldingCloseAndThePlacedControl
 }
 
 TEST_F(PanelTest, TheToolsPressOnCloseClosesTheWindowAsTheCloseBoxDoes) {
-  Linux& panel = AddPanel(CaptionBag(QStringLiteral("Status")));
+  FramedPanel& panel = AddPanel(CaptionBag(QStringLiteral("Status")));
   ShowWindow();
   QAccessibleInterface* close = QAccessible::queryAccessibleInterface(&panel)->child(0);
   QAccessibleActionInterface* actions = close->actionInterface();

@@ -48,8 +48,8 @@ class PanelTest : public ::testing::Test {
   }
 
   // A saved panel as a window builds it: made, loaded, then sized, which lays it out.
-  Linux& AddPanel(const platform::PropertyBag& bag, QSize pixels = {312, 168}) {
-    panel_ = new Linux(window_.get());
+  FramedPanel& AddPanel(const platform::PropertyBag& bag, QSize pixels = {312, 168}) {
+    panel_ = new FramedPanel(window_.get());
     panel_->setObjectName(QStringLiteral("LinuxFrame"));
     panel_->Load(bag);
     panel_->setGeometry(QRect(QPoint(0, 0), pixels));
@@ -83,7 +83,7 @@ class PanelTest : public ::testing::Test {
   }
 
   std::unique_ptr<RecordingWindow> window_;
-  Linux* panel_ = nullptr;
+  FramedPanel* panel_ = nullptr;
 
  private:
   QPalette savedPalette_;

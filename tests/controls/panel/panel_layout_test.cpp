@@ -56,7 +56,7 @@ TEST_F(PanelTest, TheDesignSizeLaysEveryPieceOutAsDesigned) {
 }
 
 TEST_F(PanelTest, TheCaptionIsOneLineOfBoldTitleTextAsWideAsItsText) {
-  Linux& panel = AddPanel(CaptionBag(QStringLiteral("Status")));
+  FramedPanel& panel = AddPanel(CaptionBag(QStringLiteral("Status")));
   ShowWindow();
   const Piece& caption = PieceOf("lblMe");
   EXPECT_EQ(caption.Height(), 195);
@@ -113,7 +113,7 @@ TEST_F(PanelTest, WideningMovesTheRightHandPiecesAndRecentresTheCaption) {
 }
 
 TEST_F(PanelTest, ACaptionWrittenAfterTheLastResizeKeepsItsLeftEdgeUntilTheNext) {
-  Linux& panel = AddPanel(CaptionBag(QStringLiteral("Splitting")));
+  FramedPanel& panel = AddPanel(CaptionBag(QStringLiteral("Splitting")));
   ShowWindow();
   const Piece& caption = PieceOf("lblMe");
   const float left = caption.Left();

@@ -18,7 +18,7 @@ PictureRef SolidPicture(QColor colour) {
 }
 
 // The names a panel tells its host about, in order.
-QStringList Notifications(Linux& panel, const std::function<void()>& action) {
+QStringList Notifications(FramedPanel& panel, const std::function<void()>& action) {
   QStringList names;
   const auto connection = QObject::connect(&panel, &platform::UserControl::PropertyChangedNotified,
                                            [&](const QString& name) { names.append(name); });
@@ -28,7 +28,7 @@ QStringList Notifications(Linux& panel, const std::function<void()>& action) {
 }
 
 TEST_F(PanelTest, ANewPanelHasTheButtonFaceNoCaptionAndNoPicture) {
-  panel_ = new Linux(window_.get());
+  panel_ = new FramedPanel(window_.get());
   panel_->InitNew();
   EXPECT_EQ(panel_->BackColor(), 0x8000000Fu);
   EXPECT_EQ(panel_->Caption(), QString());
@@ -71,7 +71,7 @@ TEST_F(PanelTest, LoadingStoresEachKeyInAnyCaseWithoutNotifications) {
     SCOPED_TRACE(test.name);
     PropertyBag bag;
     for (const auto& [key, value] : test.entries) bag.Set(key, value);
-    Linux panel(window_.get());
+    FramedPanel panel(window_.get());
     EXPECT_EQ(Notifications(panel, [&] { panel.Load(bag); }), QStringList());
     EXPECT_EQ(panel.BackColor(), test.backColor);
     EXPECT_EQ(panel.Caption(), test.caption);
@@ -84,7 +84,7 @@ TEST_F(PanelTest, ALoadThatFailsKeepsWhatWasReadBeforeIt) {
   bag.Set(u"BackColor", 255.0);
   bag.Set(u"Image", QStringLiteral("/no/such/picture.bmp"));
   bag.Set(u"Caption", QStringLiteral("Status"));
-  Linux panel(window_.get());
+  FramedPanel panel(window_.get());
   EXPECT_EQ(test_support::CaughtError([&] { panel.Load(bag); }).number(),
             platform::errors::kFileNotFound);
   EXPECT_EQ(panel.BackColor(), 255u);
@@ -113,7 +113,7 @@ TEST_F(PanelTest, SavingLeavesOutEveryValueEqualToItsDefault) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    Linux panel(window_.get());
+    FramedPanel panel(window_.get());
     panel.InitNew();
     panel.SetBackColor(test.backColor);
     panel.SetCaption(test.caption);
@@ -122,7 +122,7 @@ TEST_F(PanelTest, SavingLeavesOutEveryValueEqualToItsDefault) {
     panel.Save(bag);
     EXPECT_EQ(bag.Keys(), test.keys);
 
-    Linux loaded(window_.get());
+    FramedPanel loaded(window_.get());
     loaded.Load(bag);
     EXPECT_EQ(loaded.BackColor(), test.backColor);
     EXPECT_EQ(loaded.Caption(), test.caption);
@@ -131,7 +131,7 @@ TEST_F(PanelTest, SavingLeavesOutEveryValueEqualToItsDefault) {
 }
 
 TEST_F(PanelTest, EachWriteStoresFirstAndThenNotifiesItsKey) {
-  Linux& panel = AddPanel(PropertyBag());
+  FramedPanel& panel = AddPanel(PropertyBag());
   const PictureRef picture = SolidPicture(Qt::blue);
   QStringList seen;  // each notification with the value the panel holds at that moment
   QObject::connect(&panel, &platform::UserControl::PropertyChangedNotified,
@@ -153,7 +153,7 @@ TEST_F(PanelTest, EachWriteStoresFirstAndThenNotifiesItsKey) {
 }
 
 TEST_F(PanelTest, ABackColourThatNamesNoColourIsRefusedWithoutANotification) {
-  Linux& panel = AddPanel(PropertyBag());
+  FramedPanel& panel = AddPanel(PropertyBag());
   panel.SetBackColor(0x00123456);
   EXPECT_EQ(Notifications(panel,
                           [&] {
