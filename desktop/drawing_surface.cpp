@@ -163,12 +163,12 @@ const DrawingSurface::EllipseShape& DrawingSurface::EllipseRowsOf(QSize size, in
   std::vector<RowSpan> outer = EllipseRows(size.width(), size.height());
   std::vector<RowSpan> inner;
   if (n == 1) {
-    inner = InnerRows(outer, penWidth);
+    inner = InsideOutlineRows(size.width(), size.height(), penWidth);
   } else {
     // The whole ellipse keeps the blocks of the elliptic window shape, so that what is painted
     // is still what is shown; the outline's inner edge follows the ellipse inscribed in the
     // device pixels, a pen as many device pixels wide as its logical width covers.
-    inner = InnerRows(EllipseRows(size.width() * n, size.height() * n), penWidth * n);
+    inner = InsideOutlineRows(size.width() * n, size.height() * n, penWidth * n);
     std::vector<RowSpan> blocks;
     blocks.reserve(outer.size() * static_cast<std::size_t>(n));
     for (const RowSpan& row : outer) {
@@ -184,8 +184,8 @@ void DrawingSurface::Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill
   const int width = bounds.right - bounds.left;
   const int height = bounds.bottom - bounds.top;
   if (width <= 0 || height <= 0) return;
-  // The same pixels as the elliptic window shape; the pen covers those within its width of the
-  // outside, so the outline is equally wide all round and the shape cuts none of it away.
+  // The same pixels as the elliptic window shape; the pen is centred on the curve, so the shape
+  // cuts away its outer half.
   const EllipseShape& shape = EllipseRowsOf(QSize(width, height), std::max(penWidth, 0));
   const int n = scale_;
   const QRgb penPixel = ToQRgb(pen);

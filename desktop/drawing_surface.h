@@ -72,7 +72,7 @@ class DrawingSurface {
   // the current position.
   void LineTo(int x, int y, Rgb colour);
   // The ellipse inscribed in the rectangle (the pixels of CreateEllipticRgn), filled, with an
-  // outline of the pixels within the pen's width of its outside; width 0 draws none.
+  // outline of a pen that wide centred on its curve, the outer half cut away; width 0 draws none.
   void Ellipse(const Rect& bounds, Rgb pen, int penWidth, Rgb fill);
   void SetPixelV(int x, int y, Rgb colour);
   // The pixel's colour; black outside the surface.

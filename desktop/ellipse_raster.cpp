@@ -21,18 +21,19 @@ long long LargestOffset(Wide limit, Wide scale, int parity) {
   return t;
 }
 
-}  // namespace
-
-std::vector<RowSpan> EllipseRows(int width, int height) {
+// The pixels whose centres lie inside the ellipse centred in (0, 0)-(width, height) with the
+// axes axisWidth and axisHeight; `strict` leaves out those on the curve.
+std::vector<RowSpan> RowsInside(int width, int height, int axisWidth, int axisHeight,
+                                bool strict) {
   std::vector<RowSpan> rows(static_cast<std::size_t>(std::max(height, 0)));
-  if (width <= 0 || height <= 0) return rows;
+  if (axisWidth <= 0 || axisHeight <= 0) return rows;
   // With the origin at the centre and the units doubled, the pixel (x, y) has its centre at
-  // (2x + 1 - W, 2y + 1 - H); it is inside when (u / W)^2 + (v / H)^2 <= 1.
-  const Wide w2 = Wide{width} * width;
-  const Wide h2 = Wide{height} * height;
+  // (2x + 1 - W, 2y + 1 - H); it is inside when (u / A)^2 + (v / B)^2 <= 1 for the axes A, B.
+  const Wide w2 = Wide{axisWidth} * axisWidth;
+  const Wide h2 = Wide{axisHeight} * axisHeight;
   for (int y = 0; y < height; ++y) {
     const Wide v = 2 * y + 1 - height;
-    const long long u = LargestOffset(w2 * (h2 - v * v), h2, (width - 1) & 1);
+    const long long u = LargestOffset(w2 * (h2 - v * v) - (strict ? 1 : 0), h2, (width - 1) & 1);
     if (u < 0) continue;
     rows[static_cast<std::size_t>(y)] = {static_cast<int>((width - 1 - u) / 2),
                                          static_cast<int>((width - 1 + u) / 2 + 1)};
@@ -40,23 +41,17 @@ std::vector<RowSpan> EllipseRows(int width, int height) {
   return rows;
 }
 
-std::vector<RowSpan> InnerRows(const std::vector<RowSpan>& rows, int depth) {
-  if (depth <= 0) return rows;
-  const int count = static_cast<int>(rows.size());
-  std::vector<RowSpan> inner(rows.size());
-  for (int y = depth; y < count - depth; ++y) {
-    // Each row is one run, so a pixel is deep inside when it is inside every row near it,
-    // `depth` pixels in from that row's ends.
-    RowSpan span{rows[static_cast<std::size_t>(y)].left, rows[static_cast<std::size_t>(y)].right};
-    for (int near = y - depth; near <= y + depth; ++near) {
-      span.left = std::max(span.left, rows[static_cast<std::size_t>(near)].left);
-      span.right = std::min(span.right, rows[static_cast<std::size_t>(near)].right);
-    }
-    span.left += depth;
-    span.right -= depth;
-    if (!span.Empty()) inner[static_cast<std::size_t>(y)] = span;
-  }
-  return inner;
+}  // namespace
+
+std::vector<RowSpan> EllipseRows(int width, int height) {
+  return RowsInside(width, height, width, height, false);
+}
+
+std::vector<RowSpan> InsideOutlineRows(int width, int height, int penWidth) {
+  if (penWidth <= 0) return EllipseRows(width, height);
+  // The pen's inner edge is the ellipse with both axes one pen width shorter; a pixel centre on
+  // that edge is still under the pen.
+  return RowsInside(width, height, width - penWidth, height - penWidth, true);
 }
 
 }  // namespace platform

@@ -17,9 +17,10 @@ struct RowSpan {
 // inside it. The set is mirror-symmetric left-right and top-bottom. One span per row.
 std::vector<RowSpan> EllipseRows(int width, int height);
 
-// The pixels of the rows that lie at least `depth` pixels inside them in every direction (no
-// pixel outside within `depth` steps across, along or diagonally): what is left of the ellipse
-// inside an outline `depth` pixels wide.
-std::vector<RowSpan> InnerRows(const std::vector<RowSpan>& rows, int depth);
+// The pixels of the ellipse inscribed in (0, 0)-(width, height) left inside the outline of a pen
+// `penWidth` pixels wide centred on its curve: the pixel centres strictly inside the pen's inner
+// edge. The elliptic shape cuts away the pen's outer half, so at the ends of the axes only the
+// inner half shows.
+std::vector<RowSpan> InsideOutlineRows(int width, int height, int penWidth);
 
 }  // namespace platform

@@ -128,23 +128,25 @@ TEST(DrawingSurface, AnEllipseStaysInsideItsRectangleAndFillsItsMiddle) {
   EXPECT_EQ(test_support::RgbAt(image, 17, 10), kBlank);
 }
 
-TEST(DrawingSurface, AnEllipsePaintsTheEllipticShapeWithItsPenAlongTheInsideAnywhere) {
-  // Worked out pixel by pixel from the elliptic shape alone: a pixel of the shape belongs to the
-  // pen when some pixel within the pen's width (across, along or diagonally) lies outside.
+TEST(DrawingSurface, AnEllipsePaintsTheEllipticShapeUnderAPenCentredOnItsCurve) {
+  // Worked out pixel by pixel from the geometry: a pixel of the elliptic shape is filled when its
+  // centre lies strictly inside the pen's inner edge, the ellipse with both axes a pen width
+  // shorter; the shape cuts the pen's outer half away.
   const auto expected = [](QSize size, const Rect& bounds, int penWidth) {
     const QRegion shape = CreateEllipticRgn(bounds.left, bounds.top, bounds.right, bounds.bottom);
+    const long long w = bounds.right - bounds.left;
+    const long long h = bounds.bottom - bounds.top;
+    const long long a2 = (w - penWidth) * (w - penWidth);
+    const long long b2 = (h - penWidth) * (h - penWidth);
     QImage image(size, QImage::Format_RGB32);
     image.fill(ToQRgb(kBlank));
     for (int y = 0; y < size.height(); ++y) {
       for (int x = 0; x < size.width(); ++x) {
         if (!shape.contains(QPoint(x, y))) continue;
-        bool nearOutside = false;
-        for (int dy = -penWidth; dy <= penWidth; ++dy) {
-          for (int dx = -penWidth; dx <= penWidth; ++dx) {
-            if (!shape.contains(QPoint(x + dx, y + dy))) nearOutside = true;
-          }
-        }
-        image.setPixel(x, y, ToQRgb(nearOutside ? kInk : kOther));
+        const long long u = 2 * (x - bounds.left) + 1 - w;
+        const long long v = 2 * (y - bounds.top) + 1 - h;
+        const bool filled = penWidth == 0 || u * u * b2 + v * v * a2 < a2 * b2;
+        image.setPixel(x, y, ToQRgb(filled ? kOther : kInk));
       }
     }
     return image;

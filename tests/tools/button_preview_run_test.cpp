@@ -130,6 +130,26 @@ TEST_F(ButtonPreviewRun, IsOpaqueInsideTheWindowShapeAndTransparentOutside) {
   }
 }
 
+TEST_F(ButtonPreviewRun, IsTransparentAllOverWhereTheWindowShapeIsEmpty) {
+  // Too small for its cut or rounded corners, the button's window shows nothing.
+  struct Case {
+    int type;
+    const char* size;
+  };
+  const std::vector<Case> cases = {{1, "1x1"},  {1, "2x2"},  {3, "1x1"}, {3, "2x2"}, {4, "1x1"},
+                                   {4, "2x2"},  {14, "1x1"}, {14, "2x2"}, {5, "1x1"}, {5, "2x1"}};
+  for (const Case& shape : cases) {
+    SCOPED_TRACE(::testing::Message() << "style " << shape.type << " at " << shape.size);
+    const QImage image =
+        Render("empty.png", {"--type", std::to_string(shape.type), "--size", shape.size});
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(ButtonPreviewRun, PaintsTheFaceInTheSchemeOrTheColourGiven) {
   struct Case {
     std::vector<std::string> arguments;

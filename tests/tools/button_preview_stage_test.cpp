@@ -86,7 +86,8 @@ TEST(ButtonPreviewShape, KeepsThePixelsInsideTheShapeAndClearsTheRest) {
   const QRegion ellipse(0, 0, 30, 20, QRegion::Ellipse);
   const QRegion twoParts = QRegion(2, 3, 5, 4) + QRegion(20, 10, 6, 9);
   const std::vector<Case> cases = {
-      {"no shape is the whole rectangle", QRegion(), whole},
+      {"an empty shape shows nothing", QRegion(), QRegion()},
+      {"the whole rectangle", whole, whole},
       {"ellipse", ellipse, ellipse},
       {"two parts", twoParts, twoParts},
       {"a shape passing the edges", QRegion(-5, -5, 20, 40), QRegion(0, 0, 15, 20)},
@@ -122,7 +123,7 @@ TEST_F(ButtonPreviewStage, EveryStyleShowsItsSurfaceThroughItsOwnWindowShape) {
     int wrong = 0;
     for (int y = 0; y < shot.height(); ++y) {
       for (int x = 0; x < shot.width(); ++x) {
-        const bool inside = shape.isEmpty() || shape.contains(QPoint(x, y));
+        const bool inside = shape.contains(QPoint(x, y));
         const QRgb pixel = shot.pixel(x, y);
         if (inside ? pixel != button.Surface().pixel(x, y) : qAlpha(pixel) != 0) ++wrong;
       }

@@ -50,7 +50,7 @@ QImage ShapedCopy(const QImage& surface, const QRegion& shape) {
   // The shape is in logical pixels; on a high-density surface each of them is a block.
   const int n = platform::SurfaceScale(source.devicePixelRatio());
   const QRegion deviceShape = n == 1 ? shape : QTransform::fromScale(n, n).map(shape);
-  const QRegion inside = shape.isEmpty() ? QRegion(source.rect()) : deviceShape & source.rect();
+  const QRegion inside = deviceShape & source.rect();
   // An RGB32 pixel is an ARGB32 pixel with alpha 255, so rows copy across as they are.
   for (const QRect& rect : inside) {
     for (int y = rect.top(); y <= rect.bottom(); ++y) {

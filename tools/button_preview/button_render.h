@@ -11,7 +11,8 @@
 namespace button_preview {
 
 // The surface's pixels inside the window shape, fully opaque, and fully transparent outside it:
-// what a person sees of a shaped button on any background. An empty shape is the whole rectangle.
+// what a person sees of a shaped button on any background. An empty shape shows nothing, as the
+// window shows nothing of a button too small for its shape.
 QImage ShapedCopy(const QImage& surface, const QRegion& shape);
 
 // A new button with the options applied, alone in a window of its size on the current platform,

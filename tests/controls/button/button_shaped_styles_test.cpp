@@ -210,41 +210,82 @@ TEST_F(ButtonShapedStylesTest, TheOvalShowsItsOutlineOnlyWhileHoveredOrPressed) 
   EXPECT_EQ(CountOf(button.Surface(), kFace), 40 * 20) << "disabled: no ellipse";
 }
 
-TEST_F(ButtonShapedStylesTest, TheOvalsShapeAndPaintAreOneEvenEllipseWithA2PxOutline) {
-  // Odd and even sizes, wide and square and tiny: the shown pixels are what is painted, the
-  // pressed outline is 2 pixels deep from the outside everywhere, and the two halves match.
-  const QSize sizes[] = {{60, 30}, {61, 31}, {81, 41}, {20, 20}, {7, 5}};
+TEST_F(ButtonShapedStylesTest, TheOvalsShapeAndPaintAreOneEvenEllipseUnderACentredPen) {
+  // Odd and even sizes, wide and square and tiny, hovered and pressed: the shown pixels are what
+  // is painted, the two halves match, and the 2-px pen is centred on the curve, so the shape cuts
+  // its outer half away and one pixel of it shows at each end of the axes.
   constexpr Rgb kPressedFace = 0xA0A0A0;
+  const struct {
+    bool over;
+    std::uint8_t state;
+    Rgb pen;
+    Rgb fill;
+  } looks[] = {{true, StateUp, kShadow, kFace}, {false, StateDown, kDarkShadow, kPressedFace}};
+  const QSize sizes[] = {{30, 16}, {81, 41}, {60, 60}, {7, 5}, {60, 30}, {61, 31}, {20, 20}};
   for (const QSize size : sizes) {
-    SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
-    PaintableButton& button = StyleButton(StyleOval, size);
-    button.ShowLook(false, false, StateDown);
-    const QRegion shape = button.mask();
-    ASSERT_EQ(shape, button.Fields().layout.ButtonRegion);
-    const auto inside = [&](int x, int y) { return shape.contains(QPoint(x, y)); };
-    int wrong = 0;
-    for (int y = 0; y < size.height(); ++y) {
-      for (int x = 0; x < size.width(); ++x) {
-        const bool in = inside(x, y);
-        EXPECT_EQ(in, inside(size.width() - 1 - x, y)) << x << "," << y << " left-right";
-        EXPECT_EQ(in, inside(x, size.height() - 1 - y)) << x << "," << y << " top-bottom";
-        bool nearOutside = false;
-        for (int dy = -2; dy <= 2; ++dy) {
-          for (int dx = -2; dx <= 2; ++dx) nearOutside = nearOutside || !inside(x + dx, y + dy);
-        }
-        const Rgb wanted = !in ? kFace : nearOutside ? kDarkShadow : kPressedFace;
-        if (At(button, x, y) != wanted && ++wrong <= 5) {
-          ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << At(button, x, y)
-                        << ", not " << wanted;
+    const int w = size.width();
+    const int h = size.height();
+    // In doubled units from the centre, a pixel is filled when its centre lies strictly inside
+    // the pen's inner edge, the ellipse with both axes 2 pixels shorter.
+    const auto filled = [&](int x, int y) {
+      const long long u = 2 * x + 1 - w;
+      const long long v = 2 * y + 1 - h;
+      const long long a2 = (w - 2LL) * (w - 2LL);
+      const long long b2 = (h - 2LL) * (h - 2LL);
+      return u * u * b2 + v * v * a2 < a2 * b2;
+    };
+    for (const auto& look : looks) {
+      SCOPED_TRACE(::testing::Message() << w << "x" << h << (look.over ? " hovered" : " down"));
+      PaintableButton& button = StyleButton(StyleOval, size);
+      button.ShowLook(look.over, false, look.state);
+      const QRegion shape = button.mask();
+      ASSERT_EQ(shape, button.Fields().layout.ButtonRegion);
+      EXPECT_EQ(shape.boundingRect(), QRect(QPoint(0, 0), size)) << "it touches all four sides";
+      const auto inside = [&](int x, int y) { return shape.contains(QPoint(x, y)); };
+      int wrong = 0;
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          const bool in = inside(x, y);
+          EXPECT_EQ(in, inside(w - 1 - x, y)) << x << "," << y << " left-right";
+          EXPECT_EQ(in, inside(x, h - 1 - y)) << x << "," << y << " top-bottom";
+          const Rgb wanted = !in ? kFace : filled(x, y) ? look.fill : look.pen;
+          if (At(button, x, y) != wanted && ++wrong <= 5) {
+            ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << At(button, x, y)
+                          << ", not " << wanted;
+          }
         }
       }
+      EXPECT_EQ(wrong, 0);
+      // The ends of the axes, where the pen's inner half is one pixel wide.
+      for (const int y : {(h - 1) / 2, h / 2}) {
+        EXPECT_EQ(At(button, 0, y), look.pen) << "left end, row " << y;
+        EXPECT_EQ(At(button, 1, y), look.fill) << "left end, row " << y;
+        EXPECT_EQ(At(button, w - 1, y), look.pen) << "right end, row " << y;
+        EXPECT_EQ(At(button, w - 2, y), look.fill) << "right end, row " << y;
+      }
+      for (const int x : {(w - 1) / 2, w / 2}) {
+        EXPECT_EQ(At(button, x, 0), look.pen) << "top end, column " << x;
+        EXPECT_EQ(At(button, x, 1), look.fill) << "top end, column " << x;
+        EXPECT_EQ(At(button, x, h - 1), look.pen) << "bottom end, column " << x;
+        EXPECT_EQ(At(button, x, h - 2), look.fill) << "bottom end, column " << x;
+      }
+      delete &button;
     }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(shape.boundingRect(), QRect(QPoint(0, 0), size)) << "it touches all four sides";
-    button.ShowLook(true, false, StateUp);
-    EXPECT_EQ(At(button, size.width() / 2, 1), kShadow) << "hovered: the same 2-px outline";
-    delete &button;
   }
+}
+
+TEST_F(ButtonShapedStylesTest, TheHoveredOvalAt30By16ShowsOnlyThePensInnerHalf) {
+  PaintableButton& button = StyleButton(StyleOval, {30, 16});
+  button.ShowLook(true, false, StateUp);
+  const QStringList top = MapOf(button, {{kShadow, '#'}, {kFace, '.'}}).mid(0, 8);
+  EXPECT_EQ(top, QStringList({"..........##########..........",
+                              "......####..........####......",
+                              "....##..................##....",
+                              "...#......................#...",
+                              "..#........................#..",
+                              ".#..........................#.",
+                              "#............................#",
+                              "#............................#"}));
 }
 
 }  // namespace
