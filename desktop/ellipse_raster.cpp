@@ -23,8 +23,7 @@ long long LargestOffset(Wide limit, Wide scale, int parity) {
 
 // The pixels whose centres lie inside the ellipse centred in (0, 0)-(width, height) with the
 // axes axisWidth and axisHeight; `strict` leaves out those on the curve.
-std::vector<RowSpan> RowsInside(int width, int height, int axisWidth, int axisHeight,
-                                bool strict) {
+std::vector<RowSpan> RowsInside(int width, int height, int axisWidth, int axisHeight, bool strict) {
   std::vector<RowSpan> rows(static_cast<std::size_t>(std::max(height, 0)));
   if (axisWidth <= 0 || axisHeight <= 0) return rows;
   // With the origin at the centre and the units doubled, the pixel (x, y) has its centre at

@@ -136,8 +136,8 @@ TEST_F(ButtonPreviewRun, IsTransparentAllOverWhereTheWindowShapeIsEmpty) {
     int type;
     const char* size;
   };
-  const std::vector<Case> cases = {{1, "1x1"},  {1, "2x2"},  {3, "1x1"}, {3, "2x2"}, {4, "1x1"},
-                                   {4, "2x2"},  {14, "1x1"}, {14, "2x2"}, {5, "1x1"}, {5, "2x1"}};
+  const std::vector<Case> cases = {{1, "1x1"}, {1, "2x2"},  {3, "1x1"},  {3, "2x2"}, {4, "1x1"},
+                                   {4, "2x2"}, {14, "1x1"}, {14, "2x2"}, {5, "1x1"}, {5, "2x1"}};
   for (const Case& shape : cases) {
     SCOPED_TRACE(::testing::Message() << "style " << shape.type << " at " << shape.size);
     const QImage image =
