@@ -67,6 +67,8 @@ void JoinLog::Starting(std::int64_t pieceCount, std::uint64_t, const std::string
   started_ = true;
   checked_ = checked;
   pieceCount_ = pieceCount;
+  // Looked up once a run: a join of a million pieces logs a million of these.
+  pieceLine_ = Text("分割文件 %1  已合并  %2 字节");
   log_.RunStarting(Text("正在合并文件，请稍候 . . ."));
   const QString line = checked ? Text("正在合并 %1 个分割文件为 %2，并以 SHA256SUMS 校验 . . .")
                                : Text("正在合并 %1 个分割文件为 %2 . . .");
@@ -74,8 +76,7 @@ void JoinLog::Starting(std::int64_t pieceCount, std::uint64_t, const std::string
 }
 
 void JoinLog::PieceJoined(std::int64_t number, std::uint64_t length) {
-  log_.AppendStatus(Text("分割文件 %1  已合并  %2 字节")
-                        .arg(QString::fromStdString(split::PieceNumberText(number)))
+  log_.AppendStatus(pieceLine_.arg(QString::fromStdString(split::PieceNumberText(number)))
                         .arg(length)
                         .toStdString());
 }

@@ -36,6 +36,7 @@ class JoinLog : public join::JoinHost {
   bool started_ = false;
   bool checked_ = false;
   std::int64_t pieceCount_ = 0;
+  QString pieceLine_;  // the translated line of a joined piece
 };
 
 }  // namespace app

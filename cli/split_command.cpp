@@ -54,14 +54,11 @@ class ConsoleHost : public split::SplitHost {
   }
   // The pieces are hashed on the other cores as they come, while the next ones are copied.
   void PieceWritten(const platform::Folder& folder, std::int32_t number) override {
-    if (!checksumsJoinedName_) return;
-    if (!sums_) sums_.emplace(folder);
-    sums_->PieceWritten(number);
+    if (checksumsJoinedName_) SumsFor(folder).PieceWritten(number);
   }
   void PiecesOnDisk(const platform::Folder& folder, std::int32_t) override {
     if (!checksumsJoinedName_) return;
-    if (!sums_) sums_.emplace(folder);
-    sums_->Publish(*checksumsJoinedName_, [] {});
+    SumsFor(folder).Publish(*checksumsJoinedName_, [] {});
     sums_.reset();
   }
   void Completed() override {}
@@ -71,6 +68,12 @@ class ConsoleHost : public split::SplitHost {
   }
 
  private:
+  // The run's list, begun with its first piece.
+  join::ChecksumsInStep& SumsFor(const platform::Folder& folder) {
+    if (!sums_) sums_.emplace(folder);
+    return *sums_;
+  }
+
   TerminalProgress progress_{stderr};
   std::optional<std::string> checksumsJoinedName_;
   std::optional<join::ChecksumsInStep> sums_;

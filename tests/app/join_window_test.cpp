@@ -5,8 +5,6 @@
 
 #include <QTimer>
 #include <algorithm>
-#include <filesystem>
-#include <set>
 
 #include "join/checksums.h"
 #include "split/join_batch.h"
@@ -22,15 +20,6 @@ using test_support::ReadFile;
 using test_support::WriteFile;
 
 const std::string kTitle = "报告 final.bin";
-
-// The names in a folder, to see that a join that stopped left nothing.
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 class JoinWindowTest : public MainWindowTest {
  protected:
@@ -130,7 +119,7 @@ TEST_P(JoinStopTest, AJoinThatStopsShowsOneMessageNamingTheProblemAndWritesNothi
   SessionLocale locale{"en_US.UTF-8"};
   const std::string folder = SplitFolder(3, 1000, 500, GetParam().checksums);
   GetParam().spoil(folder);
-  const std::set<std::string> before = NamesIn(folder);
+  const std::vector<std::string> before = test_support::Entries(folder);
   window.Join(QString::fromStdString(folder));
 
   ASSERT_EQ(services.messages.size(), 1u);
@@ -139,7 +128,7 @@ TEST_P(JoinStopTest, AJoinThatStopsShowsOneMessageNamingTheProblemAndWritesNothi
   EXPECT_EQ(services.messages[0].text, told);
   EXPECT_EQ(services.messages[0].title, "Join the pieces");
   EXPECT_EQ(services.messages[0].icon, platform::MessageIcon::kError);
-  EXPECT_EQ(NamesIn(folder), before) << "nothing written, no temporary left";
+  EXPECT_EQ(test_support::Entries(folder), before) << "nothing written, no temporary left";
   if (!GetParam().logged) {
     EXPECT_EQ(window.ProgressWindow(), nullptr) << "a join refused at once opens no log";
     EXPECT_EQ(services.messages[0].owner, &window);
