@@ -24,6 +24,7 @@
 #include "desktop/open_file_dialog.h"
 #include "desktop/services.h"
 #include "desktop/window_place.h"
+#include "split/piece_size.h"
 #include "system/error.h"
 
 namespace app {
@@ -140,9 +141,8 @@ void frmSplit::cSplit_Click() {
   job_.Run(split::SplitRequest{
       .sourcePath = QFile::encodeName(txtFileName().text()).toStdString(),
       .sourceTitle = sourceTitle_.toStdString(),
-      .sizeText = txtSize().text().toStdString(),
-      // The list holds " Bytes", " KB" and " MB" in this order; no selection is no unit.
-      .unit = split::SizeUnitOfPower(cboSize().currentIndex()),
+      .pieceSize = split::ReadPieceSize(txtSize().text().toStdString(),
+                                        split::UnitOfListIndex(cboSize().currentIndex())),
       .destinationParent = DestinationParentFor(txtFileName().text()),
   });
   JoinWaiting();

@@ -34,7 +34,7 @@ void BM_SplitJob(benchmark::State& state) {
     const std::string block(1 << 20, 'x');
     for (std::size_t i = 0; i < kSourceBytes / block.size(); ++i) out << block;
   }
-  split::SplitRequest request{source, "source", std::to_string(state.range(0)), split::SizeUnit::KB,
+  split::SplitRequest request{source, "source", static_cast<std::uint64_t>(state.range(0)) * 1024,
                               (folder / "program").string()};
   SilentHost host;
   split::SplitJob job(host);

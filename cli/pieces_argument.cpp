@@ -25,7 +25,7 @@ SizeReading ReadPiecesArgument(std::string_view pieces, const std::string& sourc
 
   struct stat info {};
   if (!platform::IsOrdinaryFile(sourcePath) || ::stat(sourcePath.c_str(), &info) != 0) {
-    return {EngineSize{"1", split::SizeUnit::Bytes}, ""};
+    return {split::Refusal::FileNotFound, ""};
   }
   const auto length = static_cast<std::uint64_t>(info.st_size);
   // A count too large for 64 bits is more than any file's bytes too.
@@ -33,7 +33,7 @@ SizeReading ReadPiecesArgument(std::string_view pieces, const std::string& sourc
     return {std::nullopt, sourcePath + " has " + std::to_string(length) +
                               " bytes, too few to cut into " + std::string(pieces) + " pieces"};
   }
-  return {EngineSize{std::to_string(PieceSizeFor(length, count)), split::SizeUnit::Bytes}, ""};
+  return {PieceSizeFor(length, count), ""};
 }
 
 }  // namespace cli

@@ -15,7 +15,7 @@ std::uint64_t PieceSizeFor(std::uint64_t length, std::uint64_t pieces);
 
 // Reads --pieces N for the file at `sourcePath` into the piece size in bytes. Refuses a count
 // that is no whole number, below 1 or above the file's length in bytes. A path that names no file
-// the split job would find is handed on, for the job to refuse as it refuses it.
+// has no piece size: the job's refusal of it, which the job tells when it finds no file there.
 SizeReading ReadPiecesArgument(std::string_view pieces, const std::string& sourcePath);
 
 }  // namespace cli

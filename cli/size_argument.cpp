@@ -3,8 +3,6 @@
 #include <strings.h>
 
 #include <array>
-#include <charconv>
-#include <cmath>
 
 #include "split/size_text.h"
 #include "split/trim.h"
@@ -14,27 +12,11 @@ namespace cli {
 namespace {
 
 constexpr int kKilobytes = 1;
-constexpr int kMegabytes = 2;
-constexpr int kGigabytes = 3;
 
 // The blanks the size box skips.
 constexpr std::string_view kBlanks = " \t\n";
 
 constexpr const char* kUnitList = "B, Bytes, K, KB, KiB, M, MB, MiB, G, GB or GiB";
-
-// The split job counts in Bytes, KB and MB; a size in GB goes to it as the same number of MB.
-// Times 1024 is exact in a double, so the job rounds the very same byte count. A number below 1
-// goes as it stands, so that the job refuses it as it refuses "0.5" MB, and one too large to
-// multiply is as large in MB, which the job holds at the largest length a file can have.
-EngineSize InMegabytes(const std::string& number) {
-  const double gigabytes = split::ReadSizeText(number);
-  const double megabytes = gigabytes * 1024;
-  if (!(gigabytes >= 1) || !std::isfinite(megabytes)) return {number, split::SizeUnit::MB};
-  std::array<char, 64> text{};
-  // The shortest text that reads back as the same double, and in the C locale's form.
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), megabytes).ptr;
-  return {std::string(text.data(), end), split::SizeUnit::MB};
-}
 
 SizeReading Refused(std::string refusal) { return {std::nullopt, std::move(refusal)}; }
 
@@ -70,8 +52,7 @@ SizeReading ReadSizeArgument(std::string_view size, const std::optional<std::str
   const std::size_t numberLength = split::SizeNumberLength(size);
   const std::string number(size.substr(0, numberLength));
   if (number.empty()) {
-    return {EngineSize{std::string(size), split::SizeUnitOfPower(unitPower.value_or(kKilobytes))},
-            ""};
+    return {split::ReadPieceSize(size, split::SizeUnitOfPower(unitPower.value_or(kKilobytes))), ""};
   }
 
   const std::string_view suffix = split::Trim(size.substr(numberLength), kBlanks);
@@ -87,9 +68,7 @@ SizeReading ReadSizeArgument(std::string_view size, const std::optional<std::str
     }
     unitPower = suffixPower;
   }
-  const int power = unitPower.value_or(kKilobytes);
-  if (power == kGigabytes) return {InMegabytes(number), ""};
-  return {EngineSize{number, split::SizeUnitOfPower(power)}, ""};
+  return {split::ReadPieceSize(number, split::SizeUnitOfPower(unitPower.value_or(kKilobytes))), ""};
 }
 
 }  // namespace cli

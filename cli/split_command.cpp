@@ -126,8 +126,7 @@ int RunSplitCommand(int argc, char** argv) {
                                                       ? std::optional<std::string>(argv[optind + 2])
                                                       : std::nullopt);
   if (!size.size) return ExitWith(kExitRefused, size.refusal);
-  request.sizeText = size.size->sizeText;
-  request.unit = size.size->unit;
+  request.pieceSize = *size.size;
   request.destinationParent = AbsoluteFolder(into);
 
   // The name join gives the joined file, which Windows and code page 936 leave as the source's

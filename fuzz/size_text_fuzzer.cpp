@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/checks.h"
+#include "split/piece_size.h"
 #include "split/size_text.h"
-#include "split/split_job.h"
 
 namespace fuzz {
 
@@ -57,7 +57,7 @@ bool IsWholeOrInfinite(double value) { return std::isinf(value) || std::trunc(va
 void CheckPieceSizes(double number) {
   std::uint64_t previous = 0;
   for (const split::SizeUnit unit :
-       {split::SizeUnit::Bytes, split::SizeUnit::KB, split::SizeUnit::MB}) {
+       {split::SizeUnit::Bytes, split::SizeUnit::KB, split::SizeUnit::MB, split::SizeUnit::GB}) {
     const std::uint64_t bytes = split::PieceSizeInBytes(number, unit);
     Require(bytes == split::PieceSizeInBytes(number, unit),
             "the piece size is the same for the same number");
@@ -76,7 +76,7 @@ void CheckPieceSizes(double number) {
     previous = bytes;
   }
   for (const int index :
-       {-1, 3, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+       {-1, 4, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
     Require(split::PieceSizeInBytes(number, static_cast<split::SizeUnit>(index)) == 0,
             "no unit chosen gives a piece size of 0");
   }
@@ -127,6 +127,18 @@ void CheckSizeText(std::string_view input) {
     Require(value == split::ReadSizeText("+" + std::string(input)), "a plus sign keeps the number");
   }
   CheckPieceSizes(value);
+
+  // The job is handed this, never the text: a refusal for a number below 1, else those bytes.
+  for (const split::SizeUnit unit : {split::SizeUnit::Bytes, split::SizeUnit::GB}) {
+    const split::PieceSize size = split::ReadPieceSize(input, unit);
+    if (value >= 1) {
+      Require(size == split::PieceSize(split::PieceSizeInBytes(value, unit)),
+              "a size of 1 or more is the typed number times its unit");
+    } else {
+      Require(size == split::PieceSize(split::Refusal::IncorrectSize),
+              "a size below 1 is refused, whatever the unit");
+    }
+  }
 }
 
 }  // namespace fuzz

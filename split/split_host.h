@@ -3,27 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "split/refusal.h"
+
 namespace platform {
 class Error;
 class Folder;
 }  // namespace platform
 
 namespace split {
-
-// Why the job refused to start: the inputs it checks before it touches anything.
-enum class Refusal {
-  FileNotFound,   // the source path is empty or names no ordinary file
-  IncorrectSize,  // the typed size is below 1, or no unit is chosen
-};
-
-// What a refusal says, the same words in the window's message box and on the command line.
-constexpr const char* RefusalText(Refusal reason) {
-  switch (reason) {
-    case Refusal::FileNotFound: return "The file could not be found";
-    case Refusal::IncorrectSize: return "Incorrect split size";
-  }
-  return "";
-}
 
 // What the split job tells of its run, in its own words; the windowed program and the command
 // line each turn it into what their user sees.

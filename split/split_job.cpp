@@ -1,15 +1,13 @@
 #include "split/split_job.h"
 
 #include <chrono>
-#include <cmath>
 #include <future>
-#include <limits>
 #include <new>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "split/join_batch.h"
-#include "split/size_text.h"
 #include "split/sync_behind.h"
 #include "split/trim.h"
 #include "system/error.h"
@@ -77,17 +75,6 @@ std::string ErrorEntry(const platform::Error& error) {
 
 }  // namespace
 
-std::uint64_t PieceSizeInBytes(double typedNumber, SizeUnit unit) {
-  const double multiplier = UnitMultiplier(unit);
-  // No unit is no bytes, even for a number too large for a double: infinity times 0 is NaN.
-  if (multiplier == 0) return 0;
-  // nearbyint rounds in the default mode, halves to the even neighbour.
-  const double bytes = std::nearbyint(typedNumber * multiplier);
-  constexpr double kLargest = static_cast<double>(std::numeric_limits<std::uint64_t>::max());
-  if (!(bytes < kLargest)) return std::numeric_limits<std::uint64_t>::max();
-  return bytes > 0 ? static_cast<std::uint64_t>(bytes) : 0;
-}
-
 std::string DestinationBase(std::string_view destinationParent) {
   std::string folder(destinationParent);
   if (folder.empty() || folder.back() != '/') folder += '/';
@@ -104,15 +91,13 @@ SplitOutcome SplitJob::Run(const SplitRequest& startRequest) {
     host_.Refused(Refusal::FileNotFound);
     return SplitOutcome::Refused;
   }
-  const double typedNumber = ReadSizeText(request.sizeText);
-  // Without a unit the piece size would be 0 bytes, which can cut nothing.
-  if (!(typedNumber >= 1) || UnitMultiplier(request.unit) == 0) {
-    host_.Refused(Refusal::IncorrectSize);
+  if (const Refusal* refusal = std::get_if<Refusal>(&request.pieceSize)) {
+    host_.Refused(*refusal);
     return SplitOutcome::Refused;
   }
 
   try {
-    RunSteps(request, typedNumber);
+    RunSteps(request, std::get<std::uint64_t>(request.pieceSize));
     return SplitOutcome::Completed;
   } catch (const platform::Error& error) {
     Abort(error);
@@ -152,13 +137,13 @@ platform::Folder SplitJob::CreateDestinationFolder(const std::string& destinatio
 // off; only a folder that stayed empty goes again, and a join batch file that could not be
 // written whole never gets its name. Ending the program is another matter: it takes the piece
 // being written with it (see UnfinishedFile).
-void SplitJob::RunSteps(const SplitRequest& request, double typedNumber) {
+void SplitJob::RunSteps(const SplitRequest& request, std::uint64_t pieceSize) {
   host_.RunStarting();
   host_.AppendStatus("Creating Destination folder for Split files . . .");
   const platform::Folder folder = CreateDestinationFolder(request.destinationParent);
   host_.AppendStatus(folder.path() + "/  created");
   try {
-    WritePieces(request, typedNumber, folder);
+    WritePieces(request, pieceSize, folder);
   } catch (...) {
     // A run that wrote nothing leaves no folder behind, as if it had never started.
     folder.RemoveIfEmpty();
@@ -177,10 +162,9 @@ void SplitJob::WaitForThePieces(const platform::Folder& folder) {
   synced.get();
 }
 
-void SplitJob::WritePieces(const SplitRequest& request, double typedNumber,
+void SplitJob::WritePieces(const SplitRequest& request, std::uint64_t pieceSize,
                            const platform::Folder& folder) {
   host_.AppendStatus("Determining Split file size . . .");
-  const std::uint64_t pieceSize = PieceSizeInBytes(typedNumber, request.unit);
   host_.Yield();
 
   auto source = platform::File::OpenForReading(request.sourcePath);

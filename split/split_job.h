@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "split/size_unit.h"
+#include "split/piece_size.h"
 #include "split/split_host.h"
 #include "system/folder.h"
 
@@ -12,11 +12,10 @@ namespace split {
 
 // The inputs of one run, taken once when it starts.
 struct SplitRequest {
-  std::string sourcePath;          // the file to split
-  std::string sourceTitle;         // its name without folder, for JoinFile.bat
-  std::string sizeText;            // the piece size as typed, in the chosen unit
-  SizeUnit unit = SizeUnit::None;  // the unit of sizeText
-  std::string destinationParent;   // the folder in which SplitFile<N> is made
+  std::string sourcePath;         // the file to split
+  std::string sourceTitle;        // its name without folder, for JoinFile.bat
+  PieceSize pieceSize;            // as read where it was typed
+  std::string destinationParent;  // the folder in which SplitFile<N> is made
 };
 
 enum class SplitOutcome {
@@ -25,10 +24,6 @@ enum class SplitOutcome {
   Aborted,    // the error entry and "Split Aborted" logged
   Busy,       // another run was active; nothing done
 };
-
-// The piece size in bytes: the typed number times the unit, halves rounded to even, held at the
-// largest length a file can have.
-std::uint64_t PieceSizeInBytes(double typedNumber, SizeUnit unit);
 
 // The destination's parent folder with its separator, trimmed, followed by "SplitFile".
 std::string DestinationBase(std::string_view destinationParent);
@@ -46,11 +41,12 @@ class SplitJob {
 
  private:
   // The steps of a run whose inputs passed, from the folder to JoinFile.bat.
-  void RunSteps(const SplitRequest& request, double typedNumber);
+  void RunSteps(const SplitRequest& request, std::uint64_t pieceSize);
   // Waits until every piece in `folder` is on the disk, the host told meanwhile.
   void WaitForThePieces(const platform::Folder& folder);
   // The pieces, then JoinFile.bat, into `folder`.
-  void WritePieces(const SplitRequest& request, double typedNumber, const platform::Folder& folder);
+  void WritePieces(const SplitRequest& request, std::uint64_t pieceSize,
+                   const platform::Folder& folder);
   platform::Folder CreateDestinationFolder(const std::string& destinationParent);
   // Logs the error entry and "Split Aborted", then tells the host the run is over.
   void Abort(const platform::Error& cause);

@@ -83,6 +83,8 @@ TEST_F(CliTest, SizeAndPiecesArgumentsThatMakeNoSenseAreRefusedWithStatusTwo) {
       {{"a", "0.5MB"}, "Incorrect split size"},
       {{"a", "MB"}, "Incorrect split size"},
       {{"missing", "1MB"}, "The file could not be found"},
+      // The file is looked for first, as in the window.
+      {{"missing", "0.5MB"}, "The file could not be found"},
       {{"--pieces", "0", "a"}, "filesplit-cli: --pieces must be 1 or more"},
       {{"--pieces", "11", "a"}, "filesplit-cli: a has 10 bytes, too few to cut into 11 pieces"},
       {{"--pieces", "99999999999999999999", "a"},

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "cli/pieces_argument.h"
-#include "split/size_text.h"
-#include "split/split_job.h"
+#include "split/piece_size.h"
 
 namespace {
 
@@ -20,11 +19,13 @@ struct SizeCase {
   std::uint64_t bytes;  // the piece size the split job cuts, 0 where it refuses the number
 };
 
-// The bytes the split job makes of what the command line hands it, refusing as it refuses.
-std::uint64_t PieceBytes(const cli::EngineSize& size) {
-  const double number = split::ReadSizeText(size.sizeText);
-  if (!(number >= 1)) return kRefusedBySplitJob;
-  return split::PieceSizeInBytes(number, size.unit);
+// The bytes the command line hands the split job, 0 for the job's refusal of the size.
+std::uint64_t PieceBytes(const split::PieceSize& size) {
+  if (const auto* refusal = std::get_if<split::Refusal>(&size)) {
+    EXPECT_EQ(*refusal, split::Refusal::IncorrectSize);
+    return kRefusedBySplitJob;
+  }
+  return std::get<std::uint64_t>(size);
 }
 
 class ReadSizeArgumentTest : public testing::TestWithParam<SizeCase> {};
@@ -33,9 +34,7 @@ TEST_P(ReadSizeArgumentTest, GivesTheSplitJobTheBytesTheUserMeant) {
   const SizeCase& c = GetParam();
   const cli::SizeReading reading = cli::ReadSizeArgument(c.size, c.unit);
   ASSERT_TRUE(reading.size) << c.size << ": " << reading.refusal;
-  EXPECT_EQ(PieceBytes(*reading.size), c.bytes)
-      << c.size << " " << c.unit.value_or("") << " went as '" << reading.size->sizeText
-      << "' in unit " << static_cast<int>(reading.size->unit);
+  EXPECT_EQ(PieceBytes(*reading.size), c.bytes) << c.size << " " << c.unit.value_or("");
 }
 
 constexpr std::uint64_t kKiB = 1024;
@@ -57,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Hexadecimal digits run on into a "B": this is 27 KB.
         SizeCase{"&H1B", {}, 27 * kKiB}, SizeCase{"2.5B", {}, 2}, SizeCase{"3.5B", {}, 4},
         SizeCase{"1.01K", {}, 1034}, SizeCase{"1.1G", {}, 1181116006},
-        // A G size goes to the job in MB; the byte count is the one the number means.
+        // The byte count is the one the number means, held at the largest length a file has.
         SizeCase{"1.0000000001G", {}, 1073741824}, SizeCase{"1e400G", {}, UINT64_MAX},
         SizeCase{"1e308G", {}, UINT64_MAX},
         // The number below 1 is refused whatever the unit, as the window refuses "0.5" KB.

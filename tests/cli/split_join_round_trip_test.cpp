@@ -55,8 +55,9 @@ class SplitJoinRoundTrip : public test_support::CliTest,
     EXPECT_EQ(split::ReadSizeText(c.sizeText), c.typedNumber) << "the size text's number";
     test_support::RecordingHost host;
     split::SplitJob job(host);
-    ASSERT_EQ(job.Run({sourcePath, c.title, c.sizeText, c.Unit(), programFolder}),
-              split::SplitOutcome::Completed)
+    ASSERT_EQ(
+        job.Run({sourcePath, c.title, split::ReadPieceSize(c.sizeText, c.Unit()), programFolder}),
+        split::SplitOutcome::Completed)
         << (host.status.empty() ? "" : host.status.back());
 
     const std::string pieces = programFolder + "/SplitFile1";

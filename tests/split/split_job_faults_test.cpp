@@ -529,7 +529,7 @@ TEST_F(SplitJobTest, InputsChangedDuringARunReachOnlyTheNextRun) {
   auto request = RequestFor(PatternBytes(3000), "1", SizeUnit::KB);
   host_.onYield = [&] {
     request.sourceTitle = "other.zip";
-    request.sizeText = "2";
+    request.pieceSize = std::uint64_t{2048};
   };
   ASSERT_EQ(job_.Run(request), split::SplitOutcome::Completed);
   EXPECT_EQ(host_.status.at(3), "Split file 001  created  1024 Bytes");

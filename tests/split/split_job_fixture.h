@@ -23,8 +23,7 @@ class SplitJobTest : public testing::Test {
     split::SplitRequest request;
     request.sourcePath = sourcePath();
     request.sourceTitle = "a.zip";
-    request.sizeText = sizeText;
-    request.unit = unit;
+    request.pieceSize = split::ReadPieceSize(sizeText, unit);
     request.destinationParent = programFolder();
     return request;
   }

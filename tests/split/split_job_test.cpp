@@ -144,7 +144,7 @@ TEST(PieceSizeInBytes, NoUnitGivesNoBytesEvenForANumberPastTheLargestDouble) {
   // "1e999" reads as infinity, and infinity times the missing unit's 0 is not a number.
   for (const double typed :
        {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 1e308}) {
-    for (const SizeUnit unit : {SizeUnit::None, static_cast<SizeUnit>(3)}) {
+    for (const SizeUnit unit : {SizeUnit::None, static_cast<SizeUnit>(4)}) {
       EXPECT_EQ(split::PieceSizeInBytes(typed, unit), 0u)
           << typed << " with unit " << static_cast<int>(unit);
     }
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The check is on the typed number: half a kilobyte is still below one.
                     RefusalCase{"HalfAKilobyte", "0.5", SizeUnit::KB},
                     RefusalCase{"NoUnitChosen", "1", SizeUnit::None},
-                    RefusalCase{"UnknownUnit", "1", static_cast<SizeUnit>(3)}),
+                    RefusalCase{"UnknownUnit", "1", static_cast<SizeUnit>(4)}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(SplitJob, SourcesThatAreNotOrdinaryFilesAreNotFound) {
@@ -281,7 +281,7 @@ TEST(SplitJobAtTheRoot, MakesItsFolderRightUnderTheRoot) {
     test_support::RecordingHost host;
     split::SplitJob job(host);
     const bool completed =
-        job.Run({"/a.zip", "a.zip", "1", SizeUnit::KB, "/"}) == split::SplitOutcome::Completed;
+        job.Run({"/a.zip", "a.zip", std::uint64_t{1024}, "/"}) == split::SplitOutcome::Completed;
     test_support::WriteFile("/folder-line", host.status.size() > 1 ? host.status[1] : "");
     ::_exit(completed ? 0 : 1);
   }
