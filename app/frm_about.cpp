@@ -1,6 +1,5 @@
 #include "app/frm_about.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -53,11 +52,9 @@ void frmAbout::showEvent(QShowEvent* event) {
   if (const QWidget* owner = parentWidget()) platform::CentreWindow(*this, owner);
 }
 
-QGroupBox& frmAbout::Frame1() const { return controls_.Get<QGroupBox>(QStringLiteral("Frame1")); }
 QLabel& frmAbout::lblAppNameVer() const {
   return controls_.Get<QLabel>(QStringLiteral("lblAppNameVer"));
 }
-QLabel& frmAbout::Image1() const { return controls_.Get<QLabel>(QStringLiteral("Image1")); }
 QLabel& frmAbout::lblmail() const { return controls_.Get<QLabel>(QStringLiteral("lblmail")); }
 QLabel& frmAbout::lblURL() const { return controls_.Get<QLabel>(QStringLiteral("lblURL")); }
 QLabel& frmAbout::lblcopy() const { return controls_.Get<QLabel>(QStringLiteral("lblcopy")); }

@@ -4,7 +4,6 @@
 
 #include "desktop/form_builder.h"
 
-class QGroupBox;
 class QLabel;
 
 namespace controls {
@@ -26,21 +25,18 @@ class frmAbout : public QDialog {
  public:
   explicit frmAbout(QWidget* owner);
 
-  // The controls, for the tests.
-  QGroupBox& Frame1() const;
-  QLabel& lblAppNameVer() const;
-  QLabel& Image1() const;
-  QLabel& lblmail() const;
-  QLabel& lblURL() const;
-  QLabel& lblcopy() const;
-  controls::StyledButton& cClose() const;
-
  protected:
   // The labels' mouse buttons arrive here.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  QLabel& lblAppNameVer() const;
+  QLabel& lblmail() const;
+  QLabel& lblURL() const;
+  QLabel& lblcopy() const;
+  controls::StyledButton& cClose() const;
+
   void Form_Load();
   void lblURL_Click();
   void lblURL_MouseDown();

@@ -5,18 +5,13 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/frm_progress.h"
-#include "app/frm_split.h"
-#include "controls/button/styled_button.h"
+#include "bench/ready_main_window.h"
 #include "desktop/font_substitutes.h"
-#include "desktop/services.h"
 
 namespace {
 
@@ -30,21 +25,16 @@ void BM_SplitFromTheMainWindow(benchmark::State& state) {
   const std::string source = (folder / "source").string();
   std::ofstream(source, std::ios::binary) << std::string(pieces * 1024, 'x');
 
-  platform::Services& services = platform::TheServices();
-  services.applicationFolder = [&] {
-    return QString::fromStdString((folder / "program").string());
-  };
-  services.openFile = [&](QWidget*, const platform::OpenFileRequest&) {
-    return std::optional<QString>(QString::fromStdString(source));
-  };
-  app::frmSplit window;
-  window.Show();
-  QTest::mouseClick(&window.cBrowse(), Qt::LeftButton);
-  QTest::keyClicks(&window.txtSize(), "1");
+  bench::ReadyMainWindow ready(QString::fromStdString((folder / "program").string()),
+                               QString::fromStdString(source), QStringLiteral("1"));
+  if (!ready.Shown()) {
+    state.SkipWithError("the main window never showed");
+    return;
+  }
   for (auto _ : state) {
-    QTest::mouseClick(&window.cSplit(), Qt::LeftButton);
+    ready.ClickSplit();
     state.PauseTiming();
-    window.ProgressWindow()->close();
+    ready.Window().ProgressWindow()->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const auto& entry : fs::directory_iterator(folder / "program")) fs::remove_all(entry);

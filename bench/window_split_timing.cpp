@@ -11,22 +11,19 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/frm_progress.h"
-#include "app/frm_split.h"
+#include "bench/ready_main_window.h"
 #include "controls/button/styled_button.h"
 #include "desktop/font_substitutes.h"
 #include "desktop/list_box.h"
-#include "desktop/services.h"
 
 namespace {
 
@@ -57,18 +54,10 @@ int main(int argc, char** argv) {
       fs::temp_directory_path() / ("filesplit-timing-" + std::to_string(getpid()));
   fs::create_directories(program);
 
-  platform::Services& services = platform::TheServices();
-  services.applicationFolder = [&] { return QString::fromStdString(program.string()); };
-  services.openFile = [&](QWidget*, const platform::OpenFileRequest&) {
-    return std::optional<QString>(source);
-  };
-  app::frmSplit window;
-  window.Show();
-  if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  QTest::mouseClick(&window.cBrowse(), Qt::LeftButton);
-  QTest::keyClicks(&window.txtSize(), argv[2]);
-  window.cboSize().setCurrentIndex(std::atoi(argv[3]));
-  QCoreApplication::processEvents();
+  bench::ReadyMainWindow ready(QString::fromStdString(program.string()), source,
+                               QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+  if (!ready.Shown()) return 1;
+  app::frmSplit& window = ready.Window();
 
   // The progress window exists from the run's first yield on, which is before its first piece.
   QElapsedTimer clock;
@@ -83,7 +72,7 @@ int main(int argc, char** argv) {
   });
   const double heapBefore = HeapMiB();
   clock.start();
-  QTest::mouseClick(&window.cSplit(), Qt::LeftButton);
+  ready.ClickSplit();
   const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   const double heapAfter = HeapMiB();
 

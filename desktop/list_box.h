@@ -18,6 +18,8 @@ class ListBoxEntries;
 // added), only the rows in view are painted, and past the first screenful the view learns of new
 // entries at most once a frame: the entry is in the list (count, Entry) at once, the model's rows,
 // the scroll bar and the screen follow at the next frame, or at ShowAddedEntries.
+//
+// A QListView though it places its rows itself: assistive tools know a list by that class.
 class ListBox : public QListView {
   Q_OBJECT
 

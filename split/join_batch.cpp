@@ -227,20 +227,6 @@ void ProduceJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle, E
   emit(kLastLine);
 }
 
-// Creates JoinFile.bat in `folder` and has `produce` fill it through a bounded buffer. The file
-// is written under a temporary name and takes its own only when whole and on the disk: a batch
-// file cut off in its piece list would join only some pieces, or with no output name copy them
-// onto the first one. A failure or an ending signal takes the temporary away.
-template <typename Produce>
-void WriteBatchFile(const platform::Folder& folder, Produce&& produce) {
-  platform::PublishedFile batch(folder, kJoinBatchName, "batch");
-  platform::BoundedWriter writer(batch.file());
-  produce(writer);
-  writer.Add(kLineEnd);
-  writer.Flush();
-  batch.Publish();
-}
-
 }  // namespace
 
 std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle) {
@@ -249,15 +235,17 @@ std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTit
   return command;
 }
 
-void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand) {
-  WriteBatchFile(folder, [&](platform::BoundedWriter& writer) { writer.Add(joinCommand); });
-}
-
+// The file is written under a temporary name and takes its own only when whole and on the disk:
+// a batch file cut off in its piece list would join only some pieces, or with no output name copy
+// them onto the first one. A failure or an ending signal takes the temporary away.
 void WriteJoinBatch(const platform::Folder& folder, std::int64_t pieceCount,
                     std::string_view sourceTitle) {
-  WriteBatchFile(folder, [&](platform::BoundedWriter& writer) {
-    ProduceJoinCommand(pieceCount, sourceTitle, [&](std::string_view part) { writer.Add(part); });
-  });
+  platform::PublishedFile batch(folder, kJoinBatchName, "batch");
+  platform::BoundedWriter writer(batch.file());
+  ProduceJoinCommand(pieceCount, sourceTitle, [&](std::string_view part) { writer.Add(part); });
+  writer.Add(kLineEnd);
+  writer.Flush();
+  batch.Publish();
 }
 
 }  // namespace split

@@ -54,13 +54,11 @@ std::int64_t PiecesOnLine(std::int64_t firstPiece, std::int64_t lastPiece,
 //   Exit
 std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle);
 
-// Creates JoinFile.bat in `folder` holding the command and its closing CR LF. The name appears
-// only once the file is whole and on the disk; a failure, or a process ended meanwhile, leaves no
-// file of that name.
-void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand);
-// The same for the join command of `pieceCount` pieces and `sourceTitle` (BuildJoinCommand),
-// written as it is made through a buffer of 64 KiB: the memory it takes does not grow
-// with the number of pieces.
+// Creates JoinFile.bat in `folder` holding the join command of `pieceCount` pieces and
+// `sourceTitle` (BuildJoinCommand) and its closing CR LF, written as it is made through a buffer
+// of 64 KiB: the memory it takes does not grow with the number of pieces. The name appears only
+// once the file is whole and on the disk; a failure, or a process ended meanwhile, leaves no file
+// of that name.
 void WriteJoinBatch(const platform::Folder& folder, std::int64_t pieceCount,
                     std::string_view sourceTitle);
 

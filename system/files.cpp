@@ -43,10 +43,6 @@ namespace {
 
 }  // namespace
 
-void CreateFolder(const std::string& path) {
-  if (::mkdir(path.c_str(), 0777) != 0) ThrowFolderCreationFailed(errno, path);
-}
-
 bool CreateFolderUnlessTaken(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) == 0) return true;
   const int error = errno;
@@ -117,12 +113,6 @@ File File::Checked(int fd, const std::string& path) {
   file.sparseWhenOpened_ =
       static_cast<std::uint64_t>(info.st_blocks) * 512 < file.lengthWhenOpened_;
   return file;
-}
-
-File File::CreateNew(const std::string& path) {
-  const int fd = ::open(path.c_str(), kCreatingFlags, 0666);
-  if (fd < 0) throw SystemError(errno, "creating", path);
-  return File(fd, path);
 }
 
 File File::CreateNewIn(const Folder& folder, const std::string& name) {

@@ -32,11 +32,9 @@ bool IsOrdinaryFile(const std::string& path);
 // True when `path` names a folder (a symbolic link to one counts); a plain file does not.
 bool FolderExists(const std::string& path);
 
-// Creates one folder; its parent must exist.
-void CreateFolder(const std::string& path);
-// The same, but answers false, creating nothing, when a folder of that name is already there:
-// another copy of the program may have made it since this one looked. A plain file in the way is
-// raised as CreateFolder raises it.
+// Creates one folder, whose parent must exist, and answers true; answers false, creating nothing,
+// when a folder of that name is already there: another copy of the program may have made it
+// since this one looked. A plain file in the way is raised as an error.
 bool CreateFolderUnlessTaken(const std::string& path);
 
 // An open file descriptor, closed when the object goes away.
@@ -49,11 +47,9 @@ class File {
   // The same for a file in `folder`, never through a symbolic link: one at the file's name is
   // refused, as a folder or a device is.
   static File OpenForReadingIn(const Folder& folder, const std::string& name);
-  // Creates a new file for writing, and for reading back what was written; an existing file of
-  // that name is never overwritten.
-  static File CreateNew(const std::string& path);
-  // The same in `folder`: a symbolic link at the name counts as a file already there, so the
-  // bytes never go where the link points.
+  // Creates a new file in `folder` for writing, and for reading back what was written; an
+  // existing file of that name is never overwritten. A symbolic link at the name counts as a file
+  // already there, so the bytes never go where the link points.
   static File CreateNewIn(const Folder& folder, const std::string& name);
 
   File(File&& other) noexcept;

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 
 #include "controls/panel/framed_panel.h"
+#include "desktop/accessible_factory.h"
 
 namespace controls {
 
@@ -73,7 +74,7 @@ class AccessiblePanel : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* InterfaceOf(const QString&, QObject* object) {
+QAccessibleInterface* InterfaceOf(QObject* object) {
   if (auto* panel = qobject_cast<FramedPanel*>(object)) return new AccessiblePanel(panel);
   if (Piece* closeBox = AsCloseBox(object)) return new AccessibleCloseBox(closeBox);
   return nullptr;
@@ -82,12 +83,7 @@ QAccessibleInterface* InterfaceOf(const QString&, QObject* object) {
 }  // namespace
 
 void ExposeToAssistiveTools(FramedPanel& panel) {
-  static const bool installed = [] {
-    QAccessible::installFactory(&InterfaceOf);
-    return true;
-  }();
-  (void)installed;
-
+  platform::AddAccessibleMaker(&InterfaceOf);
   QObject::connect(&panel, &platform::UserControl::PropertyChangedNotified, &panel,
                    [&panel](const QString& name) {
                      if (name != u"Caption") return;

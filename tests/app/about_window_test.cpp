@@ -23,12 +23,14 @@
 #include "desktop/services.h"
 #include "tests/app/stand_in_services.h"
 #include "tests/support/caught_error.h"
+#include "tests/support/named_control.h"
 #include "tests/support/pixel_map.h"
 
 namespace app {
 namespace {
 
 using platform::Rgb;
+using test_support::NamedControl;
 
 constexpr Rgb kDesignAddressColour = 0x800000;
 constexpr Rgb kRed = 0x0000FF;
@@ -67,6 +69,17 @@ class AboutWindowTest : public ::testing::Test {
     return about;
   }
 
+  // The window's controls, found by their names.
+  static QLabel& Label(const frmAbout& about, const char* name) {
+    return NamedControl<QLabel>(about, QString::fromLatin1(name));
+  }
+  static controls::StyledButton& OkButton(const frmAbout& about) {
+    return NamedControl<controls::StyledButton>(about, QStringLiteral("cClose"));
+  }
+  static QGroupBox& Frame(const frmAbout& about) {
+    return NamedControl<QGroupBox>(about, QStringLiteral("Frame1"));
+  }
+
   static QPoint InWindow(const frmAbout& about, const QWidget& control, QPoint local) {
     return control.mapTo(&about, local);
   }
@@ -95,14 +108,14 @@ class AboutWindowTest : public ::testing::Test {
 
 TEST_F(AboutWindowTest, LoadingSetsTheProductTextsAndTheCaption) {
   const auto about = ShowAbout();
-  EXPECT_EQ(about->lblAppNameVer().text(), "Varnek Filesplit version :  1.0  Build :  0");
+  EXPECT_EQ(Label(*about, "lblAppNameVer").text(), "Varnek Filesplit version :  1.0  Build :  0");
   EXPECT_EQ(about->windowTitle(), "About Varnek Filesplit");
-  EXPECT_EQ(about->lblURL().text(), QString::fromUtf8(product::kWebAddress));
-  EXPECT_EQ(about->lblmail().text(), QString::fromUtf8(product::kMailAddress));
-  EXPECT_EQ(about->lblcopy().text(), QString::fromUtf8(product::kRightsNotice));
+  EXPECT_EQ(Label(*about, "lblURL").text(), QString::fromUtf8(product::kWebAddress));
+  EXPECT_EQ(Label(*about, "lblmail").text(), QString::fromUtf8(product::kMailAddress));
+  EXPECT_EQ(Label(*about, "lblcopy").text(), QString::fromUtf8(product::kRightsNotice));
 
   // The web address must be one the desktop's browser opens.
-  const QUrl address(about->lblURL().text(), QUrl::StrictMode);
+  const QUrl address(Label(*about, "lblURL").text(), QUrl::StrictMode);
   EXPECT_TRUE(address.isValid());
   EXPECT_EQ(address.scheme(), "http");
   EXPECT_FALSE(address.host().isEmpty());
@@ -110,10 +123,10 @@ TEST_F(AboutWindowTest, LoadingSetsTheProductTextsAndTheCaption) {
 
 TEST_F(AboutWindowTest, EveryTextSetAtLoadFitsItsLabel) {
   const auto about = ShowAbout();
-  for (const QLabel* label :
-       {&about->lblAppNameVer(), &about->lblmail(), &about->lblURL(), &about->lblcopy()}) {
-    SCOPED_TRACE(label->objectName().toStdString());
-    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+  for (const char* name : {"lblAppNameVer", "lblmail", "lblURL", "lblcopy"}) {
+    SCOPED_TRACE(name);
+    const QLabel& label = Label(*about, name);
+    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()), label.width());
   }
 }
 
@@ -153,27 +166,26 @@ TEST_F(AboutWindowTest, IsAFixedGreyDialogOwnedByItsWindow) {
 
 TEST_F(AboutWindowTest, TheFrameCoversTheWindowAndHoldsEveryControl) {
   const auto about = ShowAbout();
-  const QGroupBox& frame = about->Frame1();
+  const QGroupBox& frame = Frame(*about);
   EXPECT_EQ(frame.parentWidget(), about.get());
   EXPECT_EQ(frame.geometry(), QRect(0, -8, 425, 201));
   EXPECT_TRUE(frame.title().isEmpty());
   EXPECT_TRUE(frame.autoFillBackground());
   EXPECT_EQ(platform::ToRgb(frame.palette().color(QPalette::Window)), 0xC0C0C0u);
 
-  const QLabel& image = about->Image1();
+  const QLabel& image = Label(*about, "Image1");
   EXPECT_EQ(image.parentWidget(), &frame);
   EXPECT_EQ(image.geometry(), QRect(8, 48, 121, 115));
   EXPECT_TRUE(image.hasScaledContents());
   EXPECT_EQ(image.pixmap().size(), QSize(221, 178));
 
-  const controls::StyledButton& button = about->cClose();
+  const controls::StyledButton& button = OkButton(*about);
   EXPECT_EQ(button.parentWidget(), &frame);
   EXPECT_EQ(button.geometry(), QRect(352, 160, 65, 33));
 }
 
 struct LabelCase {
   const char* name;
-  QLabel& (frmAbout::*label)() const;
   QRect geometry;  // pixels, within the frame
   const char* family;
   int pixelSize;
@@ -188,8 +200,8 @@ class AboutLabelTest : public AboutWindowTest, public ::testing::WithParamInterf
 TEST_P(AboutLabelTest, HasItsDesignPlaceFontAndColour) {
   const LabelCase& expected = GetParam();
   const auto about = ShowAbout();
-  const QLabel& label = (about.get()->*expected.label)();
-  EXPECT_EQ(label.parentWidget(), &about->Frame1());
+  const QLabel& label = Label(*about, expected.name);
+  EXPECT_EQ(label.parentWidget(), &Frame(*about));
   EXPECT_EQ(label.geometry(), expected.geometry);
   EXPECT_EQ(label.font().family(), expected.family);
   EXPECT_EQ(label.font().pixelSize(), expected.pixelSize);
@@ -204,7 +216,6 @@ TEST_P(AboutLabelTest, HasItsDesignPlaceFontAndColour) {
 
 INSTANTIATE_TEST_SUITE_P(Labels, AboutLabelTest,
                          ::testing::Values(LabelCase{"lblAppNameVer",
-                                                     &frmAbout::lblAppNameVer,
                                                      {8, 16, 409, 25},
                                                      "Times New Roman",
                                                      20,
@@ -213,7 +224,6 @@ INSTANTIATE_TEST_SUITE_P(Labels, AboutLabelTest,
                                                      0x400000,
                                                      Qt::AlignHCenter},
                                            LabelCase{"lblmail",
-                                                     &frmAbout::lblmail,
                                                      {128, 75, 289, 17},
                                                      "MS Sans Serif",
                                                      13,
@@ -222,7 +232,6 @@ INSTANTIATE_TEST_SUITE_P(Labels, AboutLabelTest,
                                                      0x800000,
                                                      Qt::AlignHCenter},
                                            LabelCase{"lblURL",
-                                                     &frmAbout::lblURL,
                                                      {128, 112, 289, 17},
                                                      "Microsoft Sans Serif",
                                                      12,
@@ -232,7 +241,6 @@ INSTANTIATE_TEST_SUITE_P(Labels, AboutLabelTest,
                                                      Qt::AlignHCenter},
                                            // The window's own font.
                                            LabelCase{"lblcopy",
-                                                     &frmAbout::lblcopy,
                                                      {8, 176, 289, 17},
                                                      "MS Sans Serif",
                                                      11,
@@ -244,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, AboutLabelTest,
 
 TEST_F(AboutWindowTest, TheOkButtonIsTheGreySoftBevelButtonAndHasTheFocus) {
   const auto about = ShowAbout();
-  const controls::StyledButton& button = about->cClose();
+  const controls::StyledButton& button = OkButton(*about);
   EXPECT_EQ(QApplication::focusWidget(), &button);
   EXPECT_EQ(button.ButtonType(), 4);
   EXPECT_EQ(button.Caption(), "&OK");
@@ -258,7 +266,6 @@ TEST_F(AboutWindowTest, TheOkButtonIsTheGreySoftBevelButtonAndHasTheFocus) {
 // Pressing an address turns it red, releasing turns it blue; only the web address opens.
 struct AddressCase {
   const char* name;
-  QLabel& (frmAbout::*label)() const;
   bool opens;
 };
 
@@ -267,7 +274,7 @@ class AboutAddressTest : public AboutWindowTest,
 
 TEST_P(AboutAddressTest, PressTurnsItRedAndReleaseBlue) {
   const auto about = ShowAbout();
-  QLabel& label = (about.get()->*GetParam().label)();
+  QLabel& label = Label(*about, GetParam().name);
   ASSERT_EQ(TextColour(label), kDesignAddressColour);
 
   Press(*about, label);
@@ -283,13 +290,13 @@ TEST_P(AboutAddressTest, PressTurnsItRedAndReleaseBlue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, AboutAddressTest,
-                         ::testing::Values(AddressCase{"lblURL", &frmAbout::lblURL, true},
-                                           AddressCase{"lblmail", &frmAbout::lblmail, false}),
+                         ::testing::Values(AddressCase{"lblURL", true},
+                                           AddressCase{"lblmail", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutWindowTest, ReleasingAwayFromTheWebAddressDoesNotOpenIt) {
   const auto about = ShowAbout();
-  QLabel& label = about->lblURL();
+  QLabel& label = Label(*about, "lblURL");
   Press(*about, label);
   Release(*about, label, {label.width() / 2, label.height() + 20});
   EXPECT_EQ(TextColour(label), kBlue);
@@ -298,18 +305,18 @@ TEST_F(AboutWindowTest, ReleasingAwayFromTheWebAddressDoesNotOpenIt) {
 
 TEST_F(AboutWindowTest, ADoubleClickOnTheWebAddressOpensItOnce) {
   const auto about = ShowAbout();
-  DoubleClick(*about, about->lblURL());
+  DoubleClick(*about, Label(*about, "lblURL"));
   EXPECT_EQ(services_.openedAddresses, QStringList{QString::fromUtf8(product::kWebAddress)});
-  EXPECT_EQ(TextColour(about->lblURL()), kBlue);
+  EXPECT_EQ(TextColour(Label(*about, "lblURL")), kBlue);
 }
 
 TEST_F(AboutWindowTest, OnlyADoubleClickOnTheNoticeShowsTheDisclaimer) {
   const auto about = ShowAbout();
-  Click(*about, about->lblcopy());
+  Click(*about, Label(*about, "lblcopy"));
   EXPECT_TRUE(services_.messages.empty());
 
   QTest::qWait(QApplication::doubleClickInterval() + 50);  // so the next click starts afresh
-  DoubleClick(*about, about->lblcopy());
+  DoubleClick(*about, Label(*about, "lblcopy"));
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_EQ(services_.messages[0].text, kDisclaimer);
   EXPECT_EQ(services_.messages[0].title, "Varnek Filesplit");
@@ -325,7 +332,7 @@ TEST_F(AboutWindowTest, TheOkButtonEndsTheModalShowingCentredOnTheOwner) {
   QTimer::singleShot(0, &about, [&] {
     wasModal = QApplication::activeModalWidget() == &about;
     centre = about.frameGeometry().center();
-    Click(about, about.cClose());
+    Click(about, OkButton(about));
   });
   // Should the button fail to close the window, the test fails rather than waiting for ever.
   bool rescued = false;
@@ -343,15 +350,15 @@ TEST_F(AboutWindowTest, TheOkButtonEndsTheModalShowingCentredOnTheOwner) {
 TEST_F(AboutWindowTest, EachShowingStartsFromTheDesignColours) {
   {
     const auto first = ShowAbout();
-    Click(*first, first->lblURL());
-    Click(*first, first->lblmail());
-    ASSERT_EQ(TextColour(first->lblURL()), kBlue);
-    ASSERT_EQ(TextColour(first->lblmail()), kBlue);
+    Click(*first, Label(*first, "lblURL"));
+    Click(*first, Label(*first, "lblmail"));
+    ASSERT_EQ(TextColour(Label(*first, "lblURL")), kBlue);
+    ASSERT_EQ(TextColour(Label(*first, "lblmail")), kBlue);
     first->close();
   }
   const auto second = ShowAbout();
-  EXPECT_EQ(TextColour(second->lblURL()), kDesignAddressColour);
-  EXPECT_EQ(TextColour(second->lblmail()), kDesignAddressColour);
+  EXPECT_EQ(TextColour(Label(*second, "lblURL")), kDesignAddressColour);
+  EXPECT_EQ(TextColour(Label(*second, "lblmail")), kDesignAddressColour);
 }
 
 TEST_F(AboutWindowTest, ThePictureFillsItsPlaceOnTheGreyBackground) {
@@ -362,7 +369,8 @@ TEST_F(AboutWindowTest, ThePictureFillsItsPlaceOnTheGreyBackground) {
     EXPECT_EQ(test_support::CountOf(shown.copy(bare), 0xC0C0C0), bare.width() * bare.height());
   }
 
-  const QRect place(about->Image1().mapTo(about.get(), QPoint(0, 0)), about->Image1().size());
+  const QLabel& image = Label(*about, "Image1");
+  const QRect place(image.mapTo(about.get(), QPoint(0, 0)), image.size());
   const QImage expected = QImage(QStringLiteral(":/forms/about.png"))
                               .scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGB32);

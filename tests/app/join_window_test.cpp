@@ -36,7 +36,7 @@ class JoinWindowTest : public MainWindowTest {
                 source_.substr(start, number == pieces ? lastSize : pieceSize));
     }
     const platform::Folder opened = platform::Folder::Open(folder);
-    split::WriteJoinBatch(opened, split::BuildJoinCommand(pieces, kTitle));
+    split::WriteJoinBatch(opened, pieces, kTitle);
     if (checksums) join::WriteChecksums(opened, pieces, kTitle);
     return folder;
   }
@@ -247,7 +247,7 @@ TEST(JoinAlone, TheLogStandsAloneUntilTheProgramIsStartedAgain) {
   const std::string folder = applicationFolder / "SplitFile1";
   ::mkdir(folder.c_str(), 0755);
   WriteFile(folder + "/SplitFile.001", "abc");
-  split::WriteJoinBatch(platform::Folder::Open(folder), split::BuildJoinCommand(1, kTitle));
+  split::WriteJoinBatch(platform::Folder::Open(folder), 1, kTitle);
   window.Join(QString::fromStdString(folder));
   ASSERT_NE(window.ProgressWindow(), nullptr);
   EXPECT_TRUE(window.ProgressWindow()->isVisible());

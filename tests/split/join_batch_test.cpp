@@ -98,7 +98,7 @@ TEST(BuildJoinCommand, PutsALongPieceListOnFullLinesThatAppendOntoTheTitle) {
 
 TEST(WriteJoinBatch, WritesTheCommandAndOneClosingLineEnd) {
   test_support::TempFolder folder;
-  split::WriteJoinBatch(platform::Folder::Open(folder.path()), split::BuildJoinCommand(2, "a.zip"));
+  split::WriteJoinBatch(platform::Folder::Open(folder.path()), 2, "a.zip");
   EXPECT_EQ(test_support::ReadFile(folder / "JoinFile.bat"),
             "Copy/b SplitFile.001 + SplitFile.002  \"a.zip\"\r\nExit\r\n");
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "system/error.h"
+#include "system/folder.h"
 #include "tests/support/holes_unknown.h"
 #include "tests/support/temp_folder.h"
 
@@ -20,6 +21,11 @@ using test_support::PatternBytes;
 using test_support::ReadFile;
 using test_support::TempFolder;
 using test_support::WriteFile;
+
+// A new file named `name` in the folder at `folder`, as a run makes its files.
+platform::File CreateIn(const std::string& folder, const std::string& name) {
+  return platform::File::CreateNewIn(platform::Folder::Open(folder), name);
+}
 
 TEST(IsOrdinaryFile, FindsRegularFilesOnly) {
   TempFolder temp;
@@ -68,7 +74,7 @@ TEST(File, CreateNewNeverOverwrites) {
   TempFolder temp;
   WriteFile(temp / "taken", "mine");
   try {
-    platform::File::CreateNew(temp / "taken");
+    CreateIn(temp.path(), "taken");
     FAIL() << "an existing file was opened for writing";
   } catch (const platform::Error& error) {
     EXPECT_EQ(error.number(), platform::errors::kFileAlreadyExists);
@@ -90,14 +96,12 @@ TEST(File, ErrorsNameTheFileAndTheSystemsReason) {
     return 0;
   };
   EXPECT_EQ(numberOf([&] { platform::File::OpenForReading(temp / "none"); }), 53);
-  EXPECT_EQ(numberOf([&] { platform::File::CreateNew(temp / "none/x"); }), 53);
-  EXPECT_EQ(numberOf([&] { platform::CreateFolder(temp / "none/x"); }), 76);
-  WriteFile(temp / "plain", "x");
-  EXPECT_EQ(numberOf([&] { platform::CreateFolder(temp / "plain"); }), 75);
-  EXPECT_EQ(numberOf([&] { platform::CreateFolder(temp / "plain/x"); }), 76);
-  if (::geteuid() != 0) {
-    ASSERT_EQ(::mkdir((temp / "locked").c_str(), 0500), 0);
-    EXPECT_EQ(numberOf([&] { platform::CreateFolder(temp / "locked/x"); }), 70);
+  {
+    // A folder taken away while a run still holds it: nothing can be made in it any more.
+    ASSERT_EQ(::mkdir((temp / "gone").c_str(), 0755), 0);
+    const platform::Folder gone = platform::Folder::Open(temp / "gone");
+    ASSERT_EQ(::rmdir((temp / "gone").c_str()), 0);
+    EXPECT_EQ(numberOf([&] { platform::File::CreateNewIn(gone, "x"); }), 53);
   }
   EXPECT_EQ(platform::SystemError(ENOSPC, "writing", "/x/y").description(),
             "Disk full (writing '/x/y': No space left on device)");
@@ -121,7 +125,7 @@ TEST_P(CopyRange, CopiesTheRangeInBlocks) {
   WriteFile(sourcePath, bytes);
   {
     const auto source = platform::File::OpenForReading(sourcePath);
-    auto target = platform::File::CreateNew(targetFolder / "target");
+    auto target = CreateIn(targetFolder.path(), "target");
     std::vector<std::uint64_t> blocks;
     platform::CopyRange(source, 100, length, target,
                         [&](const platform::CopiedBlock& block) { blocks.push_back(block.end); });
@@ -149,9 +153,8 @@ class ScratchFolder {
     if (!shm_.empty()) std::filesystem::remove_all(shm_);
   }
   bool ready() const { return shm_.empty() == !onTmpfs_; }
-  std::string operator/(std::string_view name) const {
-    return shm_.empty() ? temp_ / name : shm_ + "/" + std::string(name);
-  }
+  std::string operator/(std::string_view name) const { return path() + "/" + std::string(name); }
+  const std::string& path() const { return shm_.empty() ? temp_.path() : shm_; }
 
  private:
   bool onTmpfs_ = false;
@@ -239,11 +242,12 @@ TEST_P(SparseCopy, KeepsTheHolesAndTheBytes) {
   };
   for (const auto& range : ranges) {
     SCOPED_TRACE(testing::Message() << "bytes " << range.offset << " + " << range.length);
-    const std::string targetPath = targetFolder / ("target" + std::to_string(range.offset));
+    const std::string targetName = "target" + std::to_string(range.offset);
+    const std::string targetPath = targetFolder / targetName;
     std::vector<platform::CopiedBlock> blocks;
     {
       const auto source = platform::File::OpenForReading(sourceFolder / "source");
-      auto target = platform::File::CreateNew(targetPath);
+      auto target = CreateIn(targetFolder.path(), targetName);
       const auto last =
           platform::CopyRange(source, range.offset, range.length, target,
                               [&](const platform::CopiedBlock& block) { blocks.push_back(block); });
@@ -280,7 +284,7 @@ TEST(CopyRange, WithoutWordOfTheHolesCopiesThemAsData) {
   const test_support::HolesUnknown unknown;
   {
     const auto source = platform::File::OpenForReading(temp / "source");
-    auto target = platform::File::CreateNew(temp / "target");
+    auto target = CreateIn(temp.path(), "target");
     EXPECT_FALSE(platform::CopyRange(source, 0, kSparseLength, target).hole);
     target.Close();
   }
@@ -292,7 +296,7 @@ TEST(CopyRange, ASourceThatEndsEarlyIsAnErrorNotPadding) {
   TempFolder temp;
   WriteFile(temp / "source", "0123456789");
   const auto source = platform::File::OpenForReading(temp / "source");
-  auto target = platform::File::CreateNew(temp / "target");
+  auto target = CreateIn(temp.path(), "target");
   try {
     platform::CopyRange(source, 4, 10, target);
     FAIL() << "copied past the end";

@@ -36,6 +36,11 @@ TEST(CreateFolderUnlessTaken, PassesOverAFolderButNotAPlainFile) {
   ASSERT_EQ(::symlink("nowhere", (temp / "dangling").c_str()), 0);
   EXPECT_EQ(NumberOf([&] { platform::CreateFolderUnlessTaken(temp / "dangling"); }), 75);
   EXPECT_EQ(NumberOf([&] { platform::CreateFolderUnlessTaken(temp / "none/x"); }), 76);
+  EXPECT_EQ(NumberOf([&] { platform::CreateFolderUnlessTaken(temp / "plain/x"); }), 76);
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::mkdir((temp / "locked").c_str(), 0500), 0);
+    EXPECT_EQ(NumberOf([&] { platform::CreateFolderUnlessTaken(temp / "locked/x"); }), 70);
+  }
 }
 
 TEST(Folder, FilesInItAreReachedThroughItNeverThroughALink) {
