@@ -1,8 +1,10 @@
 #include "desktop/form_builder.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +179,15 @@ Qt::WindowFlags FlagsOf(const QJsonObject& settings, const QString& where) {
   return flags;
 }
 
+// A picture of the design data, in the format its name gives. Left to find the format itself, Qt
+// would first load every image plugin there is to ask whether it reads the format, before it takes
+// its own reader of PNG files; asked for the format by name, it loads only a plugin that names it.
+QImage DesignPicture(const QString& file) {
+  QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 // The icons are pixel pictures. On a denser screen Qt would smooth the nearest size up; so each
 // also comes enlarged two and three times with each pixel a block, as the windows' own drawing
 // is, wherever no picture of that size is listed.
@@ -184,7 +195,7 @@ QIcon IconOf(const QString& files) {
   QList<QImage> pictures;
   QList<QSize> sizes;
   for (const QString& file : files.split(u'|', Qt::SkipEmptyParts)) {
-    const QImage picture(file);
+    const QImage picture = DesignPicture(file);
     if (picture.isNull()) continue;
     pictures.append(picture);
     sizes.append(picture.size());
