@@ -23,6 +23,7 @@
 #include "desktop/services.h"
 #include "tests/app/stand_in_services.h"
 #include "tests/support/caught_error.h"
+#include "tests/support/patience.h"
 #include "tests/support/pixel_map.h"
 
 namespace app {
@@ -308,7 +309,8 @@ TEST_F(AboutWindowTest, OnlyADoubleClickOnTheNoticeShowsTheDisclaimer) {
   Click(*about, about->lblcopy());
   EXPECT_TRUE(services_.messages.empty());
 
-  QTest::qWait(QApplication::doubleClickInterval() + 50);  // so the next click starts afresh
+  // QTest dates each click's release a double-click interval on, so the next click starts afresh
+  // without waiting for one to pass.
   DoubleClick(*about, about->lblcopy());
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_EQ(services_.messages[0].text, kDisclaimer);
@@ -329,7 +331,7 @@ TEST_F(AboutWindowTest, TheOkButtonEndsTheModalShowingCentredOnTheOwner) {
   });
   // Should the button fail to close the window, the test fails rather than waiting for ever.
   bool rescued = false;
-  QTimer::singleShot(10000, &about, [&] {
+  QTimer::singleShot(test_support::kPatienceMs, &about, [&] {
     rescued = true;
     about.reject();
   });
