@@ -24,6 +24,7 @@
 #include "tests/app/stand_in_services.h"
 #include "tests/support/caught_error.h"
 #include "tests/support/named_control.h"
+#include "tests/support/patience.h"
 #include "tests/support/pixel_map.h"
 
 namespace app {
@@ -315,7 +316,8 @@ TEST_F(AboutWindowTest, OnlyADoubleClickOnTheNoticeShowsTheDisclaimer) {
   Click(*about, Label(*about, "lblcopy"));
   EXPECT_TRUE(services_.messages.empty());
 
-  QTest::qWait(QApplication::doubleClickInterval() + 50);  // so the next click starts afresh
+  // QTest dates each click's release a double-click interval on, so the next click starts afresh
+  // without waiting for one to pass.
   DoubleClick(*about, Label(*about, "lblcopy"));
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_EQ(services_.messages[0].text, kDisclaimer);
@@ -336,7 +338,7 @@ TEST_F(AboutWindowTest, TheOkButtonEndsTheModalShowingCentredOnTheOwner) {
   });
   // Should the button fail to close the window, the test fails rather than waiting for ever.
   bool rescued = false;
-  QTimer::singleShot(10000, &about, [&] {
+  QTimer::singleShot(test_support::kPatienceMs, &about, [&] {
     rescued = true;
     about.reject();
   });

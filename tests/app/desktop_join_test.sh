@@ -13,6 +13,7 @@ out=$4
 rm -rf "$out"
 mkdir -p "$out"
 source "$(dirname "$0")/../support/x_server.sh"
+source "$(dirname "$0")/../support/window_pictures.sh"
 
 fail() {
   echo "FAIL: $*"
@@ -60,7 +61,8 @@ progress=$(within 600 xdotool search --onlyvisible --name '^ Please wait') ||
 joined=$work/short/SplitFile1/holiday\ short.zip
 within 300 test -f "$joined" || fail "nothing was joined"
 cmp "$joined" "$work/short.source" || fail "the joined file differs from what was split"
-sleep 1
+within 300 log_completed "$progress" || fail "the log never showed the join completed"
+settled "$progress"
 "$screen_grab" "$out/join-completed.png"
 [ "$(xdotool search --onlyvisible --classname '^filesplit$' | wc -l)" -eq 1 ] ||
   fail "the join shows more windows than its log"
@@ -83,9 +85,10 @@ progress=$(within 600 xdotool search --onlyvisible --name '^ Please wait') ||
 # it, and takes it at the next piece, thousands before the last.
 kill -STOP "$app"
 has_temporary "$folder" || fail "the long join is not under way"
-sleep 0.5
 "$screen_grab" "$out/join-running.png"
 click "$progress" 228 288
+# A stopped program shows nothing of a press that waits in its connection; this pause lets the
+# X server hand it over before the program goes on.
 sleep 0.5
 kill -CONT "$app"
 within 300 ended || fail "the program still runs after &Cancel"

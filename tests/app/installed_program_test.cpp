@@ -11,9 +11,9 @@
 #include <string>
 
 #include "system/install_folder.h"
-#include "tests/support/private_mounts.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/run_program.h"
+#include "tests/support/small_file_system.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -67,7 +67,9 @@ TEST(InstalledProgram, TheInstalledProgramSplitsBesideTheSourceAndElseAtHomeEven
   if (!std::filesystem::is_directory(install)) GTEST_SKIP() << install << " does not exist";
   // The install folder hidden under an empty one that only this test and its children see.
   if (std::string why = test_support::UsePrivateMounts(); !why.empty()) GTEST_SKIP() << why;
-  if (std::string why = test_support::MountEmptyFileSystem(install, false); !why.empty()) {
+  test_support::SmallFileSystem emptyInstall;
+  // Room for the probe, which the sanitizers make large.
+  if (std::string why = emptyInstall.Mount(install, std::size_t{256} << 20); !why.empty()) {
     GTEST_SKIP() << why;
   }
   const TempFolder source, home;
@@ -78,7 +80,6 @@ TEST(InstalledProgram, TheInstalledProgramSplitsBesideTheSourceAndElseAtHomeEven
     ASSERT_EQ(readOnlySource.whyNot(), "");
     EXPECT_EQ(AskCopyIn(install, readOnlySource.path() + "/film.bin"), home.path() + "\n");
   }
-  test_support::Unmount(install);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ echo "* the size 1024 MB, the unit from its list, and split"
 click "$main" 88 116
 xdotool type --delay 50 "1024"
 click "$main" 88 154
-sleep 0.5
+list_open() { [ "$(xdotool search --onlyvisible --classname '^filesplit$' | wc -l)" -gt 1 ]; }
+within 100 list_open || fail "the unit list did not open"
 xdotool key Down sleep 0.2 key Return
 click "$main" 264 156
 folder="$work/program/SplitFile1"
@@ -54,7 +55,6 @@ for _ in $(seq 1200); do [ -f "$folder/JoinFile.bat" ] && break; sleep 0.1; done
 [ -f "$folder/JoinFile.bat" ] || fail "the split made no JoinFile.bat"
 [ "$(stat -c %s "$folder/SplitFile.001")" = $((1024 * 1024 * 1024)) ] ||
   fail "the first piece is not 1 GiB: the unit was not MB"
-sleep 1
 
 # Each Update from line FROM of the monitor's log on: the desktop entry it names, then its
 # progress and whether it shows.
@@ -77,6 +77,9 @@ check_updates() {  # check_updates RUN UPDATES
   [ "$(tail -n 1 <<<"$2" | awk '{ print $3 }')" = false ] ||
     fail "the progress stayed on the launcher after the $1"
 }
+# The run's last update, which takes the share off the launcher, follows its last file.
+ended_from() { [ "$(updates_from "$1" | tail -n 1 | awk '{ print $3 }')" = false ]; }
+within 300 ended_from 1 || true  # what the bus carried is checked below
 check_updates split "$(updates_from 1)"
 
 echo "* a second start joins the pieces in the program that runs, with the same progress"
@@ -86,6 +89,6 @@ joined=$folder/large.bin
 for _ in $(seq 1200); do [ -f "$joined" ] && break; sleep 0.1; done
 [ -f "$joined" ] || fail "the join made no large.bin"
 cmp "$joined" "$work/files/large.bin" || fail "the joined file differs from the source"
-sleep 1
+within 300 ended_from "$seen" || true
 check_updates join "$(updates_from "$seen")"
 echo "launcher progress: ok"

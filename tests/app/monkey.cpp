@@ -24,6 +24,7 @@
 #include "desktop/user_control.h"
 #include "system/error.h"
 #include "tests/app/stand_in_services.h"
+#include "tests/support/patience.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -34,9 +35,6 @@ namespace app::testing {
 namespace {
 
 constexpr std::size_t kHistoryLength = 30;
-// How long a hover may take to notice that the pointer has gone: the timer ticks every few
-// milliseconds, so this only bounds a hover that never ends.
-constexpr int kHoverEndBoundMs = 3000;
 // Turns the person waits at the end for a run to finish before ending the program.
 constexpr int kWindDownPatience = 200;
 
@@ -650,7 +648,8 @@ QString Monkey::CheckHoverEnds(QPointer<controls::StyledButton> button) {
   }
   ++hoverChecks_;
   const QString name = Describe(button);
-  if (!QTest::qWaitFor([&] { return button == nullptr || AtRest(*button); }, kHoverEndBoundMs)) {
+  if (!QTest::qWaitFor([&] { return button == nullptr || AtRest(*button); },
+                       test_support::kPatienceMs)) {
     Fault(QStringLiteral("the hover of %1 went on after the pointer left it: %2")
               .arg(name, ButtonState(*button)));
   }
@@ -669,7 +668,7 @@ QString Monkey::Checkpoint() {
     return true;
   };
   // Whatever is not at rest by then is named below.
-  static_cast<void>(QTest::qWaitFor(allAtRest, kHoverEndBoundMs));
+  static_cast<void>(QTest::qWaitFor(allAtRest, test_support::kPatienceMs));
   std::vector<controls::StyledButton*> present;
   for (const auto& button : buttons) {
     if (button != nullptr) present.push_back(button);

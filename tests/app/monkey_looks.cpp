@@ -18,12 +18,11 @@
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
 #include "tests/app/monkey.h"
+#include "tests/support/patience.h"
 
 namespace app::testing {
 
 namespace {
-
-constexpr int kActivationBoundMs = 3000;
 
 using Looks = std::map<QString, QImage>;
 
@@ -40,14 +39,15 @@ Looks LooksOf(QWidget& window) {
 // Makes the window the active one with the focus on the control of that name, or on none.
 bool FocusLikeThis(QWidget& window, const QString& focusName) {
   window.activateWindow();
-  if (!QTest::qWaitForWindowActive(&window, kActivationBoundMs)) return false;
+  if (!QTest::qWaitForWindowActive(&window, test_support::kPatienceMs)) return false;
   QWidget* focus = focusName.isEmpty() ? nullptr : window.findChild<QWidget*>(focusName);
   if (focus != nullptr) {
     focus->setFocus(Qt::OtherFocusReason);
   } else if (window.focusWidget() != nullptr) {
     window.focusWidget()->clearFocus();
   }
-  return QTest::qWaitFor([&] { return QApplication::focusWidget() == focus; }, kActivationBoundMs);
+  return QTest::qWaitFor([&] { return QApplication::focusWidget() == focus; },
+                         test_support::kPatienceMs);
 }
 
 int DifferingPixels(const QImage& a, const QImage& b) {

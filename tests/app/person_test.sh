@@ -13,6 +13,7 @@ out=$3
 rm -rf "$out"
 mkdir -p "$out"
 source "$(dirname "$0")/../support/x_server.sh"
+source "$(dirname "$0")/../support/window_pictures.sh"
 
 shots=0
 shot() {  # shot NAME: the whole screen
@@ -80,23 +81,32 @@ activate() {  # activate WINDOW
   done
   fail "window $1 never took the keyboard"
 }
+# Every click is followed by a wait for what it should bring about (a window, its going, the
+# keyboard, a picture that changed), never by a pause that hopes the program has caught up.
 click() {  # click WINDOW X Y [REPEAT]
   xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click --repeat "${4:-1}" --delay 80 1
-  sleep 0.5
+}
+click_and_see() {  # click_and_see WINDOW X Y: a click that the window answers with a change
+  xdotool mousemove --window "$1" "$2" "$3"
+  settled "$1"
+  grab "$1" "$work/before-click.png"
+  xdotool click 1
+  within 100 changed_from "$1" "$work/before-click.png" ||
+    fail "window $1 showed nothing of a click at $2, $3"
 }
 choose_file() {  # choose_file PATH: through the browse button and the file dialog
   click "$main" 264 100
   local dialog warning
   dialog=$(window_named '^Open the File to split$') || fail "no file dialog"
   focused "$dialog"
-  sleep 1.5
+  settled "$dialog"  # its folder listed
   shot file-dialog
   # A dialog still settling can drop the first keys; a person sees the name refused and types it
   # again over the old text.
   for _ in $(seq 3); do
     xdotool key ctrl+a
     xdotool type --delay 20 "$1"
-    sleep 0.3
+    settled "$dialog"  # the name in its box, and the completions offered for it
     xdotool key Return
     if gone "$dialog"; then
       activate "$main"
@@ -128,7 +138,7 @@ pieces_match() {  # pieces_match FOLDER SOURCE COUNT PIECE_SIZE: whole pieces, i
 }
 
 main=$(window_named '^Varnek') || fail "no main window"
-sleep 1
+settled "$main"
 shot main-window
 
 step "choose the file through the file dialog"
@@ -136,7 +146,7 @@ choose_file "$small"
 shot file-chosen
 
 step "type the size and pick Bytes from the unit list"
-click "$main" 88 116
+click_and_see "$main" 88 116  # the text box shows its caret
 xdotool type --delay 50 "1000"
 shot size-typed
 click "$main" 88 154
@@ -152,7 +162,8 @@ progress=$(window_named '^ Please wait') || fail "no progress window"
 centred_on "$progress" "$main"
 folder="$work/program/SplitFile1"
 within 100 test -e "$folder/JoinFile.bat" || fail "no JoinFile.bat in $folder"
-sleep 1
+within 300 log_completed "$progress" || fail "the log never showed the run completed"
+settled "$progress"
 shot split-completed
 
 step "check SplitFile1 byte for byte"
@@ -187,13 +198,13 @@ shot log-closed
 step "open About, double-click the notice, close both"
 click "$main" 384 100
 about=$(window_named '^About Varnek Filesplit$') || fail "no About window"
-sleep 0.5
+settled "$about"
 centred_on "$about" "$main"
 shot about
 click "$about" 152 176 2
 disclaimer=$(window_named '^Varnek Filesplit$') || fail "no disclaimer on double-click"
 focused "$disclaimer"
-sleep 0.5
+settled "$disclaimer"
 shot disclaimer
 xdotool key Return
 gone "$disclaimer" || fail "the disclaimer stayed open"
@@ -209,6 +220,7 @@ click "$main" 264 156
 progress=$(window_named '^ Please wait') || fail "no progress window for the long split"
 folder="$work/program/SplitFile2"
 within 300 pieces_at_least "$folder" 50 || true  # the count is checked after the end
+! log_completed "$progress" || fail "the log of a run under way says it has completed"
 shot long-split-running
 click "$progress" 228 288
 within 300 ended || fail "the program still runs after &Cancel"

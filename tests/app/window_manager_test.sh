@@ -122,8 +122,9 @@ for _ in $(seq 100); do xdotool search --onlyvisible --name '^About Varnek' >/de
 # at 224, 80, 81 x 41), the size into its box, then "分割文件".
 click "$main" 264 100
 dialog=$(wait_for_window '^Open the File to split$')
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 for _ in $(seq 3); do
-  sleep 1
+  within 100 has_keyboard "$dialog" || true  # a warning over it, which the name typed again answers
   xdotool key ctrl+a
   xdotool type --delay 20 "$source_file"
   xdotool key Return
@@ -166,8 +167,14 @@ echo "the progress window, dragged by 80, 50 on its title bar: from $x0, $y0 to 
 [ "$((x1 - x0 - 80))" -ge -2 ] && [ "$((x1 - x0 - 80))" -le 2 ] &&
   [ "$((y1 - y0 - 50))" -ge -2 ] && [ "$((y1 - y0 - 50))" -le 2 ] ||
   fail "the title bar did not move the progress window by the drag"
+# A drag on the log must leave the window where it is. The program takes input in order, so once
+# a drag on the title bar after it has moved the window, the drag on the log has been taken too.
 drag_by "$progress" 200 100 -40 -30
-sleep 0.5
+drag_by "$progress" 60 8 -80 -50
+moved_back() { read -r x y < <(place_of "$progress"); [ "$x" -ne "$x1" ] || [ "$y" -ne "$y1" ]; }
+within 50 moved_back || fail "the title bar did not move the progress window back"
 read -r x2 y2 < <(place_of "$progress")
-[ "$x2 $y2" = "$x1 $y1" ] || fail "a drag on the log moved the window to $x2, $y2"
+[ "$((x2 - x1 + 80))" -ge -2 ] && [ "$((x2 - x1 + 80))" -le 2 ] &&
+  [ "$((y2 - y1 + 50))" -ge -2 ] && [ "$((y2 - y1 + 50))" -le 2 ] ||
+  fail "a drag on the log moved the window: a drag by -80, -50 from $x1, $y1 left it at $x2, $y2"
 echo "frames, allowed actions, owner, class and the title bar's drag: ok"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "split/join_batch.h"
-#include "tests/support/private_mounts.h"
 #include "tests/support/run_program.h"
+#include "tests/support/small_file_system.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

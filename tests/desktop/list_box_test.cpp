@@ -11,6 +11,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <vector>
+
+#include "tests/support/patience.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator keeps its own count; malloc's is empty under it.
@@ -126,27 +129,49 @@ TEST_F(ListBoxTest, AssistiveTechnologySeesAListOfItsEntries) {
 }
 
 // Entries come with the event loop turning after each, far faster than a screen shows them: the
-// list paints once a frame (the first screenful aside, which a person watches fill), and the
-// screen shows the last entries once the run says it has ended.
+// view learns of them at most once a frame (the first screenful aside, which a person watches
+// fill) and paints only then; the screen catches up with the last entries at the next frame, and
+// at once when the run says it has ended.
 TEST_F(ListBoxTest, EntriesThatComeFasterThanTheScreenArePaintedOnceAFrame) {
   PaintCounter counter{list.viewport(), list.verticalScrollBar()};
+  list.AddEntry(QStringLiteral("line 0"));  // shown at once, and so measured
+  QCoreApplication::processEvents();
+  const int height = RowHeight();
+  const int inView = list.viewport()->height() / height;
+  // When the view learnt of new entries, on the list's own clock.
   QElapsedTimer clock;
   clock.start();
-  for (int line = 0; line < 3000; ++line) {
+  std::vector<qint64> shownAt;
+  QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, &list,
+                   [&](const QModelIndex&, int first, int) {
+                     if (first > inView) shownAt.push_back(clock.nsecsElapsed());
+                   });
+  for (int line = 1; line < 3000; ++line) {
     list.AddEntry(QStringLiteral("line %1").arg(line));
     QCoreApplication::processEvents();
   }
-  const qint64 elapsed = clock.elapsed();
-  const int height = RowHeight();
-  const int inView = list.viewport()->height() / height;
-  const int frame = 1000 / std::max<int>(20, static_cast<int>(list.screen()->refreshRate()));
+  ASSERT_FALSE(shownAt.empty());
+  // A frame as the list reads it from the screen; a screen that gives no rate is taken for 60 Hz.
+  const qreal rate = list.screen()->refreshRate();
+  const qint64 frame = rate >= 20 ? static_cast<qint64>(1e9 / rate) : 16000000;
+  // A slow machine only spaces the frames further apart. The frame timer may fire a little
+  // early, so half a frame is the least gap that still tells a frame from an entry.
+  for (std::size_t i = 1; i < shownAt.size(); ++i) {
+    ASSERT_GE(shownAt[i] - shownAt[i - 1], frame / 2) << "frame " << i << " of " << shownAt.size();
+  }
   // The first screenful, then at most a paint of the rows and one of the scroll bar a frame.
-  EXPECT_LE(counter.paints, inView + 2 + 2 * (elapsed / frame + 2))
-      << "in " << elapsed << " ms of entries coming after every turn of the event loop";
+  EXPECT_LE(counter.paints, inView + 2 + 2 * static_cast<int>(shownAt.size() + 2))
+      << "in " << shownAt.size() << " frames";
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return list.model()->rowCount() == 3000; }, test_support::kPatienceMs))
+      << "the view learns of the last entries at the next frame";
+
+  list.AddEntry(QStringLiteral("the last"));
   list.ShowAddedEntries();
-  EXPECT_EQ(list.verticalScrollBar()->maximum(), 3000 - inView);
+  EXPECT_EQ(list.model()->rowCount(), 3001) << "shown without waiting for the frame";
+  EXPECT_EQ(list.verticalScrollBar()->maximum(), 3001 - inView);
   list.scrollToBottom();
-  EXPECT_EQ(RowAt(inView * height - 1), 2999);
+  EXPECT_EQ(RowAt(inView * height - 1), 3000);
 }
 
 // Past a few hundred entries the thumb is at its shortest and at the top: more entries change

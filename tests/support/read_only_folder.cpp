@@ -6,9 +6,15 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tests/support/private_mounts.h"
+#include "tests/support/small_file_system.h"
 
 namespace test_support {
+
+namespace {
+
+constexpr std::size_t kRoom = 64 * 1024;  // nothing is ever written there
+
+}  // namespace
 
 ReadOnlyFolder::ReadOnlyFolder() : path_(parent_ / "program") {
   if (::mkdir(path_.c_str(), 0755) != 0) {
@@ -27,14 +33,9 @@ ReadOnlyFolder::ReadOnlyFolder() : path_(parent_ / "program") {
 
 std::string ReadOnlyFolder::MountReadOnly() {
   if (std::string why = UsePrivateMounts(); !why.empty()) return "root, but " + why;
-  if (std::string why = MountEmptyFileSystem(path_, /*readOnly=*/true); !why.empty()) return why;
-  mounted_ = true;
-  return {};
+  return readOnlyRoom_.Mount(path_, kRoom, /*readOnly=*/true);
 }
 
-ReadOnlyFolder::~ReadOnlyFolder() {
-  if (mounted_) Unmount(path_);
-  ::chmod(path_.c_str(), 0700);
-}
+ReadOnlyFolder::~ReadOnlyFolder() { ::chmod(path_.c_str(), 0700); }
 
 }  // namespace test_support

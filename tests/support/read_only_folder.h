@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/support/small_file_system.h"
 #include "tests/support/temp_folder.h"
 
 namespace test_support {
@@ -27,7 +28,7 @@ class ReadOnlyFolder {
   TempFolder parent_;
   std::string path_;
   std::string whyNot_;
-  bool mounted_ = false;
+  SmallFileSystem readOnlyRoom_;
 };
 
 }  // namespace test_support

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tests/support/running_program.h"
 
 namespace test_support {
 
@@ -12,20 +13,8 @@ struct ProgramResult {
   std::string err;
 };
 
-struct ProgramOptions {
-  // Above 0: the largest file the program may write, as a full disk would stop it.
-  std::uint64_t fileSizeLimit = 0;
-  // Standard error on a pseudo-terminal instead of a file, as when a person runs the program.
-  bool errorOnTerminal = false;
-  // Standard output into this file instead of being collected (such as /dev/full, where every
-  // write fails), when not empty.
-  std::string outputTo{};
-  // Set in the program's environment besides what it inherits, each as "NAME=value".
-  std::vector<std::string> environment{};
-};
-
-// Runs a program with its arguments in `folder`, standard input empty, and collects what it
-// wrote on standard output and standard error.
+// Runs a program with its arguments in `folder` to its end, standard input empty, and collects
+// what it wrote on standard output and standard error.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& folder, const ProgramOptions& options = {});
 

@@ -1,6 +1,7 @@
 #include "tests/support/small_file_system.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -10,6 +11,21 @@
 
 namespace test_support {
 
+namespace {
+
+std::string Reason(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+}  // namespace
+
+std::string UsePrivateMounts() {
+  if (::unshare(CLONE_NEWNS) != 0) return Reason("no mount namespace of its own");
+  // Without this a mount would spread back into the namespace the test was started in.
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    return Reason("making the mounts private");
+  }
+  return {};
+}
+
 SmallFileSystem::~SmallFileSystem() {
   // Detached, so that a file a failed test left open cannot keep the mount in place.
   if (!mountedOn_.empty()) ::umount2(mountedOn_.c_str(), MNT_DETACH);
@@ -18,8 +34,9 @@ SmallFileSystem::~SmallFileSystem() {
 std::string SmallFileSystem::Mount(const std::string& folder, std::size_t bytes, bool readOnly) {
   if (::geteuid() != 0) return "mounting a small file system needs root";
   const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
-  if (::mount("tmpfs", folder.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0, options.c_str()) != 0) {
-    return std::string("mounting a small file system was refused: ") + std::strerror(errno);
+  const unsigned long flags = MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", flags, options.c_str()) != 0) {
+    return Reason("mounting a small file system on " + folder + " was refused");
   }
   mountedOn_ = folder;
   return "";

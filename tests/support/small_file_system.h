@@ -5,8 +5,15 @@
 
 namespace test_support {
 
-// A tmpfs of a few pages mounted on a folder, so that a test can run out of room or of write
-// access on a real file system. It is unmounted when the object goes away, however the test ends.
+// Gives the calling thread a mount namespace of its own, private all the way down, so that what
+// it mounts is seen by it and the processes it starts and by nobody else, and goes when they end.
+// Needs root (CAP_SYS_ADMIN). Returns empty, or why it could not.
+std::string UsePrivateMounts();
+
+// A tmpfs of a given size mounted on a folder, so that a test can run out of room or of write
+// access on a real file system, or hide what the folder holds. It is unmounted when the object
+// goes away, however the test ends. The mount is seen by every process that shares the calling
+// thread's mount namespace: call UsePrivateMounts first to keep it to this test.
 class SmallFileSystem {
  public:
   SmallFileSystem() = default;

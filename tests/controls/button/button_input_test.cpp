@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tests/controls/button/button_fixture.h"
+#include "tests/support/patience.h"
 
 namespace controls::testing {
 namespace {
@@ -42,7 +43,8 @@ class ButtonInputTest : public ButtonWindowTest {
   }
 
   static bool WaitForHoverToEnd(const StyledButton& button) {
-    return QTest::qWaitFor([&] { return !platform::IsSet(button.Fields().input.IsOver); }, 2000);
+    return QTest::qWaitFor([&] { return !platform::IsSet(button.Fields().input.IsOver); },
+                           test_support::kPatienceMs);
   }
 
   static void SendKey(QWidget& target, QEvent::Type type, int key, bool autoRepeat = false,
