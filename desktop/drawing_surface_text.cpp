@@ -220,6 +220,25 @@ void DrawingSurface::SelectFont(const QFont& font) {
   metrics_.emplace(font_);
 }
 
+int DrawingSurface::WrapWidthFor(std::string_view bytes, int width) const {
+  for (const WrapMeasured& measured : wrapMeasured_) {
+    if (width == measured.measuredWidth && fontKey_ == measured.fontKey &&
+        bytes == measured.bytes) {
+      return measured.offeredWidth;
+    }
+  }
+  return width;
+}
+
+void DrawingSurface::NoteWrapMeasured(std::string_view bytes, int measuredWidth, int offeredWidth) {
+  // A new measurement in a font replaces that font's last one, or else the older font's.
+  const std::size_t slot = wrapMeasured_[newerWrapMeasured_].fontKey == fontKey_
+                               ? newerWrapMeasured_
+                               : 1 - newerWrapMeasured_;
+  wrapMeasured_[slot] = {fontKey_, std::string(bytes), measuredWidth, offeredWidth};
+  newerWrapMeasured_ = slot;
+}
+
 int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std::uint32_t flags) {
   if (!metrics_) SelectFont(font_);
   const QFontMetrics& metrics = *metrics_;
@@ -227,10 +246,7 @@ int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std:
   const bool wordBreak = (flags & draw_text::DT_WORDBREAK) != 0;
   const bool measuring = (flags & draw_text::DT_CALCRECT) != 0;
   int wrapWidth = rect.right - rect.left;
-  if (wordBreak && !measuring && wrapWidth == wrapMeasured_.measuredWidth &&
-      fontKey_ == wrapMeasured_.fontKey && bytes == wrapMeasured_.bytes) {
-    wrapWidth = wrapMeasured_.offeredWidth;
-  }
+  if (wordBreak && !measuring) wrapWidth = WrapWidthFor(bytes, wrapWidth);
   const std::shared_ptr<const Layout> laidOut =
       LayoutOf(font_, fontKey_, metrics, Decode(bytes), wordBreak, wrapWidth, scale_);
   const Layout& layout = *laidOut;
@@ -238,7 +254,7 @@ int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std:
   const int height = static_cast<int>(layout.lines.size()) * lineHeight;
 
   if (measuring) {
-    if (wordBreak) wrapMeasured_ = {fontKey_, std::string(bytes), layout.width, wrapWidth};
+    if (wordBreak) NoteWrapMeasured(bytes, layout.width, wrapWidth);
     rect.right = rect.left + layout.width;
     rect.bottom = rect.top + height;
     return height;
