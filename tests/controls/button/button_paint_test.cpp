@@ -161,7 +161,7 @@ TEST_F(ButtonPaintTest, EachLookHasItsWindowShape) {
       {StyleFramedBevel, 96, {{0, 0}, {9, 0}, {0, 9}, {9, 9}}},
       {StyleGradientFramed, 96, {{0, 0}, {9, 0}, {0, 9}, {9, 9}}},
       {StyleRoundedGradient, 88, {{1, 0}, {0, 1}, {8, 0}, {9, 1}, {0, 8}, {1, 9}, {9, 8}, {8, 9}}},
-      {StyleRoundedSoft, 88, {{0, 0}, {9, 9}}},
+      {StyleRoundedSoft, 88, {{0, 0}, {1, 0}, {0, 1}, {9, 9}}},
       {StyleEtched, 98, {{9, 0}, {0, 9}}},
       {StyleClassic3D, 100, {}},
       {StyleTransparent, 100, {}},
