@@ -14,6 +14,7 @@
 #include "controls/button/button_layout.h"
 #include "controls/button/button_painting.h"
 #include "controls/button/paint_flags.h"
+#include "controls/button/styled_button.h"
 #include "desktop/fixed_palette.h"
 #include "desktop/font.h"
 #include "tests/support/pixel_map.h"
@@ -62,8 +63,15 @@ class LookOnSurface {
     look.softBevel = platform::IsSet(saved.SoftBevel);
     look.caption = saved.Caption;
     look.captionBytes = bytes_;
+    look.useMaskColor = platform::IsSet(saved.UseMaskColor);
+    look.useGreyscale = platform::IsSet(saved.UseGreyscale);
+    look.pictureNormal = saved.PictureNormal;
+    look.pictureOver = saved.PictureOver;
     ButtonLayout layout =
         WithWindowSize(ButtonLayout{}, saved.ButtonType, QSize(surface.Width(), surface.Height()));
+    layout = WithPictureSize(layout, saved.PictureNormal
+                                         ? StyledButton::PicturePixels(*saved.PictureNormal)
+                                         : QSize(0, 0));
     layout = CaptionLayoutOf(layout, saved, [this](const QString& caption, Rect area) {
       surface.DrawTextA(platform::ToAnsiCodePage(caption), static_cast<int>(caption.size()), area,
                         platform::draw_text::DT_CALCRECT | platform::draw_text::DT_WORDBREAK);
