@@ -147,9 +147,18 @@ class DrawingSurface {
   std::array<WrapMeasured, 2> wrapMeasured_;
   std::size_t newerWrapMeasured_ = 0;
   Rgb textColour_ = 0;
+  QFont askedFont_;  // as SelectFont was given it
   QFont font_;
   QString fontKey_;  // what the text caches know the font by
   std::optional<QFontMetrics> metrics_;
+  // The font selected before, as SelectFont left it.
+  struct OtherFont {
+    QFont asked;
+    QFont font;
+    QString key;
+    std::optional<QFontMetrics> metrics;
+  };
+  OtherFont otherFont_;
   int currentX_ = 0;
   int currentY_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <QCache>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "desktop/drawing_surface.h"
@@ -205,6 +206,17 @@ std::shared_ptr<const Layout> LayoutOf(const QFont& font, const QString& fontKey
 }  // namespace
 
 void DrawingSurface::SelectFont(const QFont& font) {
+  // A caption drawn bold as well goes back and forth between two fonts in each paint, so the
+  // font selected before keeps its metrics.
+  if (otherFont_.metrics && font == otherFont_.asked) {
+    std::swap(font_, otherFont_.font);
+    std::swap(fontKey_, otherFont_.key);
+    std::swap(metrics_, otherFont_.metrics);
+    std::swap(askedFont_, otherFont_.asked);
+    return;
+  }
+  if (metrics_) otherFont_ = {askedFont_, font_, fontKey_, metrics_};
+  askedFont_ = font;
   // Every text pixel must be exactly the text colour: the caption effects draw offset copies of
   // the text in other colours, and blended edges would mix them.
   font_ = font;
