@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -125,7 +126,8 @@ class DrawingSurface {
   };
   const EllipseShape& EllipseRowsOf(QSize size, int penWidth);
 
-  // The last text measured with DT_WORDBREAK: the rectangle a measurement returns can be wider
+  // The last text measured with DT_WORDBREAK in each of the last two fonts (a caption can be
+  // drawn bold as well as in its own font): the rectangle a measurement returns can be wider
   // than the one offered (a word too long to break), and at that width the words would break
   // differently. Drawing the same text at the measured width keeps the measured lines.
   struct WrapMeasured {
@@ -134,16 +136,29 @@ class DrawingSurface {
     int measuredWidth = -1;
     int offeredWidth = 0;
   };
+  // The width to break the text at when drawing it rectangle wide.
+  int WrapWidthFor(std::string_view bytes, int width) const;
+  void NoteWrapMeasured(std::string_view bytes, int measuredWidth, int offeredWidth);
 
   QImage image_;
   QSize size_;  // logical
   int scale_ = 1;
   EllipseShape ellipse_;
-  WrapMeasured wrapMeasured_;
+  std::array<WrapMeasured, 2> wrapMeasured_;
+  std::size_t newerWrapMeasured_ = 0;
   Rgb textColour_ = 0;
+  QFont askedFont_;  // as SelectFont was given it
   QFont font_;
   QString fontKey_;  // what the text caches know the font by
   std::optional<QFontMetrics> metrics_;
+  // The font selected before, as SelectFont left it.
+  struct OtherFont {
+    QFont asked;
+    QFont font;
+    QString key;
+    std::optional<QFontMetrics> metrics;
+  };
+  OtherFont otherFont_;
   int currentX_ = 0;
   int currentY_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <QCache>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "desktop/drawing_surface.h"
@@ -37,11 +38,6 @@ std::string_view FirstBytes(std::string_view text, int count) {
 // The bytes as Qt text. Bytes that are no code page 936 character show as "?", one for each
 // character-sized piece, so one bad byte does not lose the whole caption.
 QString Decode(std::string_view bytes) {
-  // The same caption is drawn several times per paint; the last one is kept.
-  thread_local std::string lastBytes;
-  thread_local QString lastText;
-  if (bytes == lastBytes && !lastText.isNull()) return lastText;
-
   QString text;
   if (const auto utf8 = Cp936ToUtf8(bytes)) {
     text = QString::fromUtf8(utf8->data(), static_cast<qsizetype>(utf8->size()));
@@ -56,9 +52,6 @@ QString Decode(std::string_view bytes) {
       i += length;
     }
   }
-  if (text.isNull()) text = QString(QLatin1String(""));  // so the cache can tell it from unset
-  lastBytes.assign(bytes);
-  lastText = text;
   return text;
 }
 
@@ -175,10 +168,11 @@ void BreakLines(Layout& layout, bool wordBreak, int wrapWidth, const QFontMetric
   }
 }
 
-// The text laid out in the font, or found so: a paint draws the same caption at the same width
-// several times, and every paint of a button draws the same caption again.
+// The bytes laid out in the font, or found so: a paint draws the same caption at the same width
+// several times, and every paint of a button draws the same caption again. Found, the bytes are
+// not even decoded.
 std::shared_ptr<const Layout> LayoutOf(const QFont& font, const QString& fontKey,
-                                       const QFontMetrics& metrics, const QString& text,
+                                       const QFontMetrics& metrics, std::string_view bytes,
                                        bool wordBreak, int wrapWidth, int scale) {
   thread_local QCache<QString, std::shared_ptr<const Layout>> cache(32);
   QString key = fontKey;
@@ -188,11 +182,12 @@ std::shared_ptr<const Layout> LayoutOf(const QFont& font, const QString& fontKey
   if (scale != 1) key += QChar(static_cast<char16_t>(scale));
   key += wordBreak ? QString::number(wrapWidth) : QStringLiteral("-");
   key += QChar(0x1F);
-  key += text;
+  // Each byte as one character of its own, so that the key tells every byte string apart.
+  key += QLatin1String(bytes.data(), static_cast<qsizetype>(bytes.size()));
   if (const auto* cached = cache.object(key)) return *cached;
 
   auto layout = std::make_shared<Layout>();
-  StripAccessMarkers(text, *layout);
+  StripAccessMarkers(Decode(bytes), *layout);
   BreakLines(*layout, wordBreak, wrapWidth, metrics);
   for (Line& line : layout->lines) {
     const QString shown = layout->shown.mid(line.start, line.end - line.start);
@@ -211,6 +206,17 @@ std::shared_ptr<const Layout> LayoutOf(const QFont& font, const QString& fontKey
 }  // namespace
 
 void DrawingSurface::SelectFont(const QFont& font) {
+  // A caption drawn bold as well goes back and forth between two fonts in each paint, so the
+  // font selected before keeps its metrics.
+  if (otherFont_.metrics && font == otherFont_.asked) {
+    std::swap(font_, otherFont_.font);
+    std::swap(fontKey_, otherFont_.key);
+    std::swap(metrics_, otherFont_.metrics);
+    std::swap(askedFont_, otherFont_.asked);
+    return;
+  }
+  if (metrics_) otherFont_ = {askedFont_, font_, fontKey_, metrics_};
+  askedFont_ = font;
   // Every text pixel must be exactly the text colour: the caption effects draw offset copies of
   // the text in other colours, and blended edges would mix them.
   font_ = font;
@@ -220,6 +226,25 @@ void DrawingSurface::SelectFont(const QFont& font) {
   metrics_.emplace(font_);
 }
 
+int DrawingSurface::WrapWidthFor(std::string_view bytes, int width) const {
+  for (const WrapMeasured& measured : wrapMeasured_) {
+    if (width == measured.measuredWidth && fontKey_ == measured.fontKey &&
+        bytes == measured.bytes) {
+      return measured.offeredWidth;
+    }
+  }
+  return width;
+}
+
+void DrawingSurface::NoteWrapMeasured(std::string_view bytes, int measuredWidth, int offeredWidth) {
+  // A new measurement in a font replaces that font's last one, or else the older font's.
+  const std::size_t slot = wrapMeasured_[newerWrapMeasured_].fontKey == fontKey_
+                               ? newerWrapMeasured_
+                               : 1 - newerWrapMeasured_;
+  wrapMeasured_[slot] = {fontKey_, std::string(bytes), measuredWidth, offeredWidth};
+  newerWrapMeasured_ = slot;
+}
+
 int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std::uint32_t flags) {
   if (!metrics_) SelectFont(font_);
   const QFontMetrics& metrics = *metrics_;
@@ -227,18 +252,15 @@ int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std:
   const bool wordBreak = (flags & draw_text::DT_WORDBREAK) != 0;
   const bool measuring = (flags & draw_text::DT_CALCRECT) != 0;
   int wrapWidth = rect.right - rect.left;
-  if (wordBreak && !measuring && wrapWidth == wrapMeasured_.measuredWidth &&
-      fontKey_ == wrapMeasured_.fontKey && bytes == wrapMeasured_.bytes) {
-    wrapWidth = wrapMeasured_.offeredWidth;
-  }
+  if (wordBreak && !measuring) wrapWidth = WrapWidthFor(bytes, wrapWidth);
   const std::shared_ptr<const Layout> laidOut =
-      LayoutOf(font_, fontKey_, metrics, Decode(bytes), wordBreak, wrapWidth, scale_);
+      LayoutOf(font_, fontKey_, metrics, bytes, wordBreak, wrapWidth, scale_);
   const Layout& layout = *laidOut;
   const int lineHeight = metrics.height();
   const int height = static_cast<int>(layout.lines.size()) * lineHeight;
 
   if (measuring) {
-    if (wordBreak) wrapMeasured_ = {fontKey_, std::string(bytes), layout.width, wrapWidth};
+    if (wordBreak) NoteWrapMeasured(bytes, layout.width, wrapWidth);
     rect.right = rect.left + layout.width;
     rect.bottom = rect.top + height;
     return height;
@@ -267,11 +289,6 @@ int DrawingSurface::DrawTextA(std::string_view text, int count, Rect& rect, std:
 }
 
 std::string ToAnsiCodePage(const QString& text) {
-  // A caption is converted on every paint; the last conversion is kept.
-  thread_local QString lastText;
-  thread_local std::string lastBytes;
-  if (text == lastText && !lastText.isNull()) return lastBytes;
-
   const QByteArray utf8 = text.toUtf8();
   const std::string_view whole(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   std::string bytes;
@@ -284,8 +301,6 @@ std::string ToAnsiCodePage(const QString& text) {
       bytes += one ? *one : std::string("?");
     }
   }
-  lastText = text.isNull() ? QString(QLatin1String("")) : text;
-  lastBytes = bytes;
   return bytes;
 }
 

@@ -1,36 +1,13 @@
 #include "desktop/text_ink.h"
 
-#include <QCache>
 #include <QPainter>
 #include <algorithm>
 
 namespace platform {
 
-namespace {
-
-// Enough for every caption of a window or two; each entry is a few runs per pixel row.
-constexpr int kCachedLines = 64;
-
-QString KeyOf(const QFont& font, const QString& line, const std::vector<qsizetype>& underlined,
-              int scale) {
-  QString key = font.key();
-  key += QChar(0x1F);
-  key += QChar(static_cast<char16_t>(scale));
-  for (const qsizetype index : underlined) key += QString::number(index) + QLatin1Char(',');
-  key += QChar(0x1F);
-  key += line;
-  return key;
-}
-
-}  // namespace
-
 std::shared_ptr<const TextInk> TextInk::Of(const QFont& font, const QFontMetrics& metrics,
                                            const QString& line,
                                            const std::vector<qsizetype>& underlined, int scale) {
-  thread_local QCache<QString, std::shared_ptr<const TextInk>> cache(kCachedLines);
-  const QString key = KeyOf(font, line, underlined, scale);
-  if (const auto* cached = cache.object(key)) return *cached;
-
   // Room for glyphs that reach past their advance or above and below the line.
   const int advance = metrics.horizontalAdvance(line);
   const int margin = metrics.height();
@@ -70,9 +47,7 @@ std::shared_ptr<const TextInk> TextInk::Of(const QFont& font, const QFontMetrics
           {row + area.top() * scale, start + area.left() * scale, column + area.left() * scale});
     }
   }
-  std::shared_ptr<const TextInk> result = ink;
-  cache.insert(key, new std::shared_ptr<const TextInk>(result));
-  return result;
+  return ink;
 }
 
 void TextInk::Stamp(QImage& image, int x, int baseline, const QRect& clip, QRgb colour) const {

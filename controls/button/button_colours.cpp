@@ -41,6 +41,10 @@ Rgb ShadeColour(Rgb colour, std::int32_t amount, bool proportionalBlue, bool sof
   return RgbOf(red, green, blue);
 }
 
+Rgb PressedSoftLightFace(Rgb face, bool softBevel) {
+  return ShadeColour(face, 48, false, softBevel);
+}
+
 Rgb BlendWithWhite(Rgb colour, std::int32_t level) {
   const auto blend = [level](int channel) {
     return std::min(level + (255 - level) * channel / 255, 255);

@@ -22,6 +22,14 @@ struct ButtonLook {
   SchemeColours colours;
   ButtonPlaces layout;
   std::uint8_t state = 0;  // the state painted, StateUp or StateDown
+  // Style 14 shows the window's default button with its caption bold: its up body draws the
+  // caption in the bold face of the surface's font, at the places laid out in that face. The
+  // picture keeps the font and the places of the layout above.
+  bool boldCaption = false;
+  ButtonPlaces boldCaptionLayout;
+  // The caption mode the last paint drew, which a picture behind the caption draws again when
+  // this paint's body draws none.
+  std::int32_t lastCaptionMode = 0;
   bool over = false;
   bool focus = false;
   bool isDefault = false;  // the container shows this button as its default one

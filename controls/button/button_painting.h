@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,15 @@ void PaintFocusRect(DrawingSurface& surface, const ButtonLook& look);
 // looks draw their faces; from the bottom, row H - 1 is the first and row 0 the last.
 void PaintGradient(DrawingSurface& surface, const ButtonLook& look, Rgb base, float depth,
                    bool proportionalBlue, bool fromBottom);
+
+// The whole look (button_bodies): the face, the body of the look's style and state, and the
+// picture. Gives back the caption mode the body drew.
+CaptionDrawn PaintButton(DrawingSurface& surface, const ButtonLook& look);
+// Whether the look is style 4 pressed, whose light face is taken anew once its body is drawn:
+// for the picture of this paint, and for the paints that follow.
+bool PressesSoftFace(const ButtonLook& look);
+// The font a bold caption is drawn and measured in: the surface's font, bold.
+QFont BoldCaptionFont(const QFont& font);
 
 // The style bodies: what each look draws over the face (button_bodies and the style files).
 CaptionDrawn PaintUpBody(DrawingSurface& surface, const ButtonLook& look);

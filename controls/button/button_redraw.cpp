@@ -40,6 +40,7 @@ ButtonLook StyledButton::Look() const {
                      : Colours();
   look.layout = Layout();
   look.state = input.LastState;
+  look.lastCaptionMode = input.CaptionState;
   look.focus = IsSet(input.HasFocus);
   // Asked afresh at each paint: the container decides which button looks like its default.
   look.isDefault = AmbientDisplayAsDefault();
@@ -65,52 +66,24 @@ bool StyledButton::ShowsCaptionBold(std::uint8_t state) const {
          AmbientDisplayAsDefault();
 }
 
-void StyledButton::KeepPressedFace(ButtonLook& look) {
-  // Style 4's pressed body shades its caption's copies from the sunken face, and then its light
-  // face is taken anew from the face, without style 3's blue: that stays for the paints that
-  // follow, a picture behind the caption in this one included. The button's own face is used, as
-  // a hover face is given back once the paint is over.
-  Colours().LightFaceColor = ShadeColor(Colours().FaceColor, 48, false);
-  look.colours.LightFaceColor = look.Shade(look.colours.FaceColor, 48, false);
+void StyledButton::KeepPressedLightFace(const ButtonLook& look) {
+  // Pressed, style 4 takes its light face anew from the face, without style 3's blue, and keeps
+  // it for the paints that follow. This paint's body still sees the light face it had; the
+  // button's own face is used, as a hover face is given back once the paint is over.
+  if (PressesSoftFace(look)) {
+    Colours().LightFaceColor = PressedSoftLightFace(Colours().FaceColor, IsSet(Saved().SoftBevel));
+  }
 }
 
 void StyledButton::PaintLook(std::uint8_t state) {
   Cls();
-  // Style 14 shows the window's default button with its caption bold: the host's font is made
-  // bold, and the caption laid out in it, for the body, and both are taken back before the
-  // picture. Painting is off meanwhile, so the font writes' own repaints do nothing.
-  const bool bold = ShowsCaptionBold(state);
-  const bool wasBold = bold && FontBold();
-  if (bold) {
-    Memory().PaintEnabled = platform::kFalse;
-    SetFontBold(true);
-  }
   ButtonLook look = Look();
-  platform::DrawingSurface* surface = &SurfaceForDrawing();
-  PaintRect(*surface, 0, 0, Layout().ClientWidth, Layout().ClientHeight, look.colours.FaceColor,
-            platform::kFalse);
-  CaptionDrawn caption;
-  std::uint8_t picture = PictureUp;
-  if (!look.enabled) {
-    caption = PaintDisabledBody(*surface, look);
-    picture = PictureDisabled;
-  } else if (state == StateUp) {
-    caption = PaintUpBody(*surface, look);
-  } else if (state == StateDown) {
-    caption = PaintDownBody(*surface, look);
-    if (look.type == StyleRoundedSoft) KeepPressedFace(look);
-    picture = PictureDown;
-  } else {
-    return;
+  if (ShowsCaptionBold(state)) {
+    look.boldCaption = true;
+    look.boldCaptionLayout = CaptionLayoutOf(Layout(), Saved(), MeasureInHostFont(true));
   }
-  if (bold) {
-    SetFontBold(wasBold);
-    Memory().PaintEnabled = platform::kTrue;
-    look.layout = Layout();
-    surface = &SurfaceForDrawing();  // in the font taken back
-  }
-  NoteCaptionDrawn(caption);
-  DrawPicture(*surface, look, picture, Memory().CaptionState);
+  KeepPressedLightFace(look);
+  NoteCaptionDrawn(PaintButton(SurfaceForDrawing(), look));
 }
 
 void StyledButton::UserControl_Resize() {

@@ -26,12 +26,23 @@ const std::string& StyledButton::AnsiCaption(const QString& caption) const {
   return captionBytes_;
 }
 
-CaptionMeasure StyledButton::MeasureInHostFont() {
-  return [this](const QString& caption, Rect area) {
+CaptionMeasure StyledButton::MeasureInHostFont(bool bold) {
+  return [this, bold](const QString& caption, Rect area) {
+    platform::DrawingSurface& surface = SurfaceForDrawing();
     // The bytes in the window system's code page, counted in characters, as the caption is
     // drawn.
-    SurfaceForDrawing().DrawTextA(AnsiCaption(caption), static_cast<int>(caption.size()), area,
-                                  DT_CALCRECT | DT_WORDBREAK);
+    const auto measure = [&] {
+      surface.DrawTextA(AnsiCaption(caption), static_cast<int>(caption.size()), area,
+                        DT_CALCRECT | DT_WORDBREAK);
+    };
+    if (!bold) {
+      measure();
+      return area;
+    }
+    const QFont regular = surface.SelectedFont();
+    surface.SelectFont(BoldCaptionFont(regular));
+    measure();
+    surface.SelectFont(regular);
     return area;
   };
 }

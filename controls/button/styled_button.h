@@ -200,7 +200,8 @@ class StyledButton : public platform::UserControl {
   // Paint.
   void PaintLook(std::uint8_t state);
   bool ShowsCaptionBold(std::uint8_t state) const;
-  void KeepPressedFace(ButtonLook& look);
+  // Before a paint: the light face the look leaves for the paints that follow.
+  void KeepPressedLightFace(const ButtonLook& look);
   ContainerColours ContainerColoursNow() const;
   void BuildRegion();
   void CaptureBackground();
@@ -208,8 +209,8 @@ class StyledButton : public platform::UserControl {
 
   // Caption and picture.
   void CalcPictureSize();
-  // Measures a caption as DrawTextA does, in the host's font.
-  CaptionMeasure MeasureInHostFont();
+  // Measures a caption as DrawTextA does, in the host's font or its bold face.
+  CaptionMeasure MeasureInHostFont(bool bold = false);
   // The caption in the window system's code page, as DrawTextA takes it.
   const std::string& AnsiCaption(const QString& caption) const;
 

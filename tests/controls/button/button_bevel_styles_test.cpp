@@ -3,16 +3,18 @@
 #include <QTest>
 
 #include "tests/controls/button/button_style_fixture.h"
+#include "tests/controls/button/look_on_surface.h"
 
 namespace controls::testing {
 namespace {
 
 using test_support::CountOf;
 
-using ButtonBevelStylesTest = ButtonStyleTest;
+using ButtonBevelStylesTest = LookOnSurfaceTest;
+using ButtonBevelStylesWindowTest = ButtonStyleTest;
 
 TEST_F(ButtonBevelStylesTest, TheFramedBevelIsTwoPixelsWideInsideItsFrame) {
-  PaintableButton& button = StyleButton(StyleFramedBevel, {10, 10});
+  LookOnSurface button(StyleFramedBevel, {10, 10});
   const QStringList up = {
       "dddddddddd",  //
       "dhhhhhhhsd",  //
@@ -25,9 +27,8 @@ TEST_F(ButtonBevelStylesTest, TheFramedBevelIsTwoPixelsWideInsideItsFrame) {
       "dssssssssd",  //
       "dddddddddd",
   };
-  EXPECT_EQ(Look(button, false, false, StateUp), up);
-  EXPECT_FALSE(button.Fields().layout.ButtonRegion.contains(QPoint(0, 0)));
-  EXPECT_EQ(Look(button, true, false, StateUp), up) << "hovering changes the caption only";
+  EXPECT_EQ(button.Map(false, false, StateUp), up);
+  EXPECT_EQ(button.Map(true, false, StateUp), up) << "hovering changes the caption only";
 
   QStringList down = up;
   for (QString& row : down) {
@@ -39,14 +40,14 @@ TEST_F(ButtonBevelStylesTest, TheFramedBevelIsTwoPixelsWideInsideItsFrame) {
       }
     }
   }
-  EXPECT_EQ(Look(button, false, false, StateDown), down) << "pressing swaps the edges";
+  EXPECT_EQ(button.Map(false, false, StateDown), down) << "pressing swaps the edges";
 
-  button.SetEnabled(false);
-  EXPECT_EQ(Look(button, false, true, StateUp), up) << "disabled: no focus rectangle";
+  button.look.enabled = false;
+  EXPECT_EQ(button.Map(false, true, StateUp), up) << "disabled: no focus rectangle";
 }
 
 TEST_F(ButtonBevelStylesTest, OnlyTheClassicDefaultButtonHasAFrameAndAFocusRectangle) {
-  PaintableButton& button = StyleButton(StyleClassic3D, {12, 10});
+  LookOnSurface button(StyleClassic3D, {12, 10});
   const QStringList plain = {
       "hhhhhhhhhhhd",  //
       "hlllllllllsd",  //
@@ -59,7 +60,7 @@ TEST_F(ButtonBevelStylesTest, OnlyTheClassicDefaultButtonHasAFrameAndAFocusRecta
       "hssssssssssd",  //
       "dddddddddddd",
   };
-  EXPECT_EQ(Look(button, false, true, StateUp), plain) << "focused, not default: no rectangle";
+  EXPECT_EQ(button.Map(false, true, StateUp), plain) << "focused, not default: no rectangle";
   const QStringList plainDown = {
       "dddddddddddh",  //
       "dssssssssslh",  //
@@ -72,10 +73,9 @@ TEST_F(ButtonBevelStylesTest, OnlyTheClassicDefaultButtonHasAFrameAndAFocusRecta
       "dllllllllllh",  //
       "hhhhhhhhhhhh",
   };
-  EXPECT_EQ(Look(button, false, true, StateDown), plainDown);
+  EXPECT_EQ(button.Map(false, true, StateDown), plainDown);
 
-  button.SetDefaultButton(true);
-  ASSERT_TRUE(button.AmbientDisplayAsDefault());
+  button.look.isDefault = true;
   // The focus rectangle runs from (4, 4) to (7, 5), dotted where x + y is even.
   const QStringList asDefault = {
       "dddddddddddd",  //
@@ -89,7 +89,7 @@ TEST_F(ButtonBevelStylesTest, OnlyTheClassicDefaultButtonHasAFrameAndAFocusRecta
       "dddddddddddd",  //
       "dddddddddddd",
   };
-  EXPECT_EQ(Look(button, false, true, StateUp), asDefault);
+  EXPECT_EQ(button.Map(false, true, StateUp), asDefault);
   const QStringList defaultDown = {
       "dddddddddddd",  //
       "dssssssssssd",  //
@@ -102,28 +102,28 @@ TEST_F(ButtonBevelStylesTest, OnlyTheClassicDefaultButtonHasAFrameAndAFocusRecta
       "dssssssssssd",  //
       "dddddddddddd",
   };
-  EXPECT_EQ(Look(button, false, true, StateDown), defaultDown) << "flat: two frames";
+  EXPECT_EQ(button.Map(false, true, StateDown), defaultDown) << "flat: two frames";
 
-  button.SetShowFocusRect(false);
-  EXPECT_EQ(Look(button, false, true, StateUp), plain) << "no focus rectangle, no default look";
-  EXPECT_EQ(Look(button, false, true, StateDown), plainDown);
+  button.look.showFocusRect = false;
+  EXPECT_EQ(button.Map(false, true, StateUp), plain) << "no focus rectangle, no default look";
+  EXPECT_EQ(button.Map(false, true, StateDown), plainDown);
 }
 
 TEST_F(ButtonBevelStylesTest, TheHoverBevelsStayFlatUntilThePointerIsOver) {
   for (const std::int32_t style : {StyleHoverThinBevel, StyleHover3D}) {
     SCOPED_TRACE(style);
-    PaintableButton& button = StyleButton(style, {8, 6});
+    LookOnSurface button(style, {8, 6});
     const QStringList flat(6, "ffffffff");
-    EXPECT_EQ(Look(button, false, false, StateUp), flat);
-    const QStringList hovered = Look(button, true, false, StateUp);
+    EXPECT_EQ(button.Map(false, false, StateUp), flat);
+    const QStringList hovered = button.Map(true, false, StateUp);
     EXPECT_EQ(hovered.first(), style == StyleHover3D ? "hhhhhhhd" : "hhhhhhhs");
     EXPECT_EQ(hovered.last(), style == StyleHover3D ? "dddddddd" : "ssssssss");
-    button.SetEnabled(false);
-    EXPECT_EQ(Look(button, true, true, StateUp), flat) << "disabled: no border at all";
+    button.look.enabled = false;
+    EXPECT_EQ(button.Map(true, true, StateUp), flat) << "disabled: no border at all";
   }
 }
 
-TEST_F(ButtonBevelStylesTest, AHoverBevelPressedByKeyIsSunkenWhereverThePointerIs) {
+TEST_F(ButtonBevelStylesWindowTest, AHoverBevelPressedByKeyIsSunkenWhereverThePointerIs) {
   for (const std::int32_t style : {StyleHoverThinBevel, StyleHover3D}) {
     SCOPED_TRACE(style);
     PaintableButton& button = StyleButton(style, {8, 6});
@@ -142,50 +142,50 @@ TEST_F(ButtonBevelStylesTest, AHoverBevelPressedByKeyIsSunkenWhereverThePointerI
 }
 
 TEST_F(ButtonBevelStylesTest, TheThinBevelIsOneRingOnTheOutermostPixels) {
-  PaintableButton& button = StyleButton(StyleThinBevel, {6, 4});
+  LookOnSurface button(StyleThinBevel, {6, 4});
   const QStringList up = {"hhhhhs", "hffffs", "hffffs", "ssssss"};
-  EXPECT_EQ(Look(button, false, false, StateUp), up);
-  EXPECT_EQ(Look(button, false, false, StateDown),
+  EXPECT_EQ(button.Map(false, false, StateUp), up);
+  EXPECT_EQ(button.Map(false, false, StateDown),
             QStringList({"sssssh", "sffffh", "sffffh", "hhhhhh"}));
-  button.SetEnabled(false);
-  EXPECT_EQ(Look(button, false, false, StateUp), up);
+  button.look.enabled = false;
+  EXPECT_EQ(button.Map(false, false, StateUp), up);
 }
 
 TEST_F(ButtonBevelStylesTest, TheThickBevelsLightEdgeIsALittleLighterThanTheLightColour) {
-  PaintableButton& button = StyleButton(StyleThickBevel, {6, 5});
+  LookOnSurface button(StyleThickBevel, {6, 5});
   const std::map<std::uint32_t, char> legend = {{0xE7E7E7, 'L'}, {0xE3E3E3, 'S'}};
-  EXPECT_EQ(Look(button, false, false, StateUp, legend),
+  EXPECT_EQ(button.Map(false, false, StateUp, legend),
             QStringList({"LLLLLs", "LLLLss", "LLffss", "Lsssss", "ssssss"}));
-  EXPECT_EQ(Look(button, false, false, StateDown, legend),
+  EXPECT_EQ(button.Map(false, false, StateDown, legend),
             QStringList({"sssssL", "ssssLL", "ssffLL", "sLLLLL", "LLLLLL"}));
-  button.SetSoftBevel(true);
-  EXPECT_EQ(Look(button, false, false, StateUp, legend).first(), "SSSSSs")
+  button.saved.SoftBevel = platform::kTrue;
+  button.Relayout();
+  EXPECT_EQ(button.Map(false, false, StateUp, legend).first(), "SSSSSs")
       << "a soft bevel adds half as much";
 }
 
 TEST_F(ButtonBevelStylesTest, TheFaceOnlyLookNeverShowsItsCaptionBorderOrFocus) {
-  PaintableButton& button = StyleButton(StyleFaceOnly, {40, 20}, QStringLiteral("Split"));
+  LookOnSurface button(StyleFaceOnly, {40, 20}, QStringLiteral("Split"));
   const struct {
     bool over, focus;
     std::uint8_t state;
   } looks[] = {{false, false, StateUp}, {true, true, StateUp}, {true, true, StateDown}};
   for (const auto& look : looks) {
-    button.ShowLook(look.over, look.focus, look.state);
-    EXPECT_EQ(CountOf(button.Surface(), kFace), 40 * 20);
+    button.Paint(look.over, look.focus, look.state);
+    EXPECT_EQ(CountOf(button.Image(), kFace), 40 * 20);
   }
-  button.SetEnabled(false);
-  EXPECT_EQ(CountOf(button.Surface(), kFace), 40 * 20);
+  button.look.enabled = false;
+  EXPECT_EQ(CountOf(button.Image(), kFace), 40 * 20);
 }
 
 TEST_F(ButtonBevelStylesTest, NoDisabledLookDrawsTheFocusRectangle) {
   for (std::int32_t style = StyleFramedBevel; style <= StyleGradientFramed; ++style) {
     SCOPED_TRACE(style);
-    PaintableButton& button = StyleButton(style, {30, 16});
-    button.SetEnabled(false);
-    button.ShowLook(false, false, StateUp);
-    const QImage unfocused = button.Surface().copy();
-    button.ShowLook(false, true, StateUp);
-    EXPECT_EQ(button.Surface(), unfocused);
+    LookOnSurface button(style, {30, 16});
+    button.look.enabled = false;
+    button.Paint(false, false, StateUp);
+    const QImage unfocused = button.Image().copy();
+    EXPECT_EQ(button.Paint(false, true, StateUp), unfocused);
   }
 }
 

@@ -1,22 +1,18 @@
 // The caption's colours and places in each mode, and the effect copies behind it.
+#include <memory>
 #include <set>
 
-#include "tests/controls/button/button_fixture.h"
+#include "tests/controls/button/look_on_surface.h"
 #include "tests/support/pixel_map.h"
 
 namespace controls::testing {
 namespace {
 
 using platform::kFalse;
-using platform::PropertyBag;
 using test_support::InkBox;
 
-// The fixed scheme's colours.
-constexpr Rgb kFace = 0xC0C0C0;
+// The fixed scheme's text colour.
 constexpr Rgb kText = 0x000000;
-constexpr Rgb kHighlight = 0xFFFFFF;
-constexpr Rgb kShadow = 0x808080;
-constexpr Rgb kLight = 0xDFDFDF;
 
 std::set<Rgb> ColoursOf(const QImage& image) {
   std::set<Rgb> colours;
@@ -26,54 +22,51 @@ std::set<Rgb> ColoursOf(const QImage& image) {
   return colours;
 }
 
-class ButtonCaptionTest : public ButtonWindowTest {
+class ButtonCaptionTest : public LookOnSurfaceTest {
  protected:
-  // A shown button in the fixed scheme with a big bold caption, so every copy leaves pixels.
-  PaintableButton& CaptionButton(int style, int effect, bool soft = false) {
-    PropertyBag bag;
-    bag.WriteInt32(u"btype", style);
-    bag.WriteInt32(u"coltype", SchemeFixed);
-    bag.WriteInt32(u"fx", effect);
-    bag.WriteFlag(u"soft", soft);
-    bag.WriteString(u"tx", QStringLiteral("HE"));
-    PaintableButton& button = AddButton<PaintableButton>(bag, {10, 10, 70, 36});
-    auto font = std::make_shared<platform::Font>();
-    font->size = 16;
-    font->bold = true;
-    button.SetFont(font);
-    ShowWindow();
-    return button;
+  // A look in the fixed scheme with a big bold caption, so every copy leaves pixels.
+  static std::unique_ptr<LookOnSurface> CaptionLook(int style, int effect, bool soft = false) {
+    auto look = std::make_unique<LookOnSurface>(style, QSize(70, 36), QStringLiteral("HE"));
+    look->saved.SpecialEffect = effect;
+    look->saved.SoftBevel = platform::ToFlag(soft);
+    platform::Font font;
+    font.size = 16;
+    font.bold = true;
+    look->surface.SelectFont(font.ToQFont());
+    look->Relayout();
+    return look;
   }
-  // The caption alone in the mode, on a plain face.
-  static void Draw(PaintableButton& button, std::uint8_t mode) {
-    button.PaintRect(0, 0, button.width(), button.height(), button.Fields().colours.FaceColor,
-                     kFalse);
-    button.DrawCaption(mode);
+  // The caption alone in the mode, on a plain face; the look keeps the mode drawn.
+  static void Draw(LookOnSurface& button, std::uint8_t mode) {
+    PaintRect(button.surface, 0, 0, button.surface.Width(), button.surface.Height(),
+              button.look.colours.FaceColor, kFalse);
+    const CaptionDrawn drawn = DrawCaption(button.surface, button.look, mode);
+    if (drawn) button.look.lastCaptionMode = *drawn;
   }
 };
 
 TEST_F(ButtonCaptionTest, AnEmbossedCaptionHasADarkCopyBelowRightAndALightOneAboveLeft) {
-  PaintableButton& button = CaptionButton(StyleClassic3D, EffectEmbossed);
-  Draw(button, CaptionNormal);
-  const QImage& image = button.Surface();
+  const auto button = CaptionLook(StyleClassic3D, EffectEmbossed);
+  Draw(*button, CaptionNormal);
+  const QImage& image = button->Image();
   EXPECT_EQ(ColoursOf(image), (std::set<Rgb>{kFace, 0x989898, 0xE8E8E8, kText}));
   const QRect text = InkBox(image, kText);
   ASSERT_FALSE(text.isEmpty());
   EXPECT_EQ(InkBox(image, 0x989898).bottomRight(), text.bottomRight() + QPoint(1, 1));
   EXPECT_EQ(InkBox(image, 0xE8E8E8).topLeft(), text.topLeft() - QPoint(1, 1));
-  EXPECT_EQ(button.Fields().input.CaptionState, CaptionNormal);
+  EXPECT_EQ(button->look.lastCaptionMode, CaptionNormal);
 
-  PaintableButton& soft = CaptionButton(StyleClassic3D, EffectEmbossed, true);
-  Draw(soft, CaptionNormal);
-  EXPECT_EQ(ColoursOf(soft.Surface()), (std::set<Rgb>{kFace, 0xACACAC, 0xD4D4D4, kText}));
+  const auto soft = CaptionLook(StyleClassic3D, EffectEmbossed, true);
+  Draw(*soft, CaptionNormal);
+  EXPECT_EQ(ColoursOf(soft->Image()), (std::set<Rgb>{kFace, 0xACACAC, 0xD4D4D4, kText}));
 }
 
 TEST_F(ButtonCaptionTest, ThePressedCaptionMovesWithItsCopiesOnePixelRightAndDown) {
-  PaintableButton& button = CaptionButton(StyleClassic3D, EffectEmbossed);
-  Draw(button, CaptionNormal);
-  const QRect normal = InkBox(button.Surface(), kText);
-  Draw(button, CaptionPressed);
-  const QImage& image = button.Surface();
+  const auto button = CaptionLook(StyleClassic3D, EffectEmbossed);
+  Draw(*button, CaptionNormal);
+  const QRect normal = InkBox(button->Image(), kText);
+  Draw(*button, CaptionPressed);
+  const QImage& image = button->Image();
   EXPECT_EQ(InkBox(image, kText), normal.translated(1, 1));
   EXPECT_EQ(InkBox(image, 0x989898).bottomRight(), normal.bottomRight() + QPoint(2, 2));
   EXPECT_EQ(InkBox(image, 0xE8E8E8).topLeft(), normal.topLeft());
@@ -91,12 +84,12 @@ TEST_F(ButtonCaptionTest, EffectsOtherThanEmbossedAndEngravedDrawOneCopyOrNone) 
       {-1, {kFace, kText}},
   };
   for (const auto& c : cases) {
-    PaintableButton& button = CaptionButton(StyleClassic3D, c.effect);
-    Draw(button, CaptionNormal);
-    EXPECT_EQ(ColoursOf(button.Surface()), c.colours) << "effect " << c.effect;
+    const auto button = CaptionLook(StyleClassic3D, c.effect);
+    Draw(*button, CaptionNormal);
+    EXPECT_EQ(ColoursOf(button->Image()), c.colours) << "effect " << c.effect;
     if (c.effect == EffectEngraved) {
-      const QRect text = InkBox(button.Surface(), kText);
-      EXPECT_EQ(InkBox(button.Surface(), 0xE8E8E8).bottomRight(), text.bottomRight() + QPoint(1, 1))
+      const QRect text = InkBox(button->Image(), kText);
+      EXPECT_EQ(InkBox(button->Image(), 0xE8E8E8).bottomRight(), text.bottomRight() + QPoint(1, 1))
           << "the light copy lies below right when engraved";
     }
   }
@@ -117,11 +110,11 @@ TEST_F(ButtonCaptionTest, TheOtherModesIgnoreTheEffectAndUseTheirOwnColours) {
       {CaptionDropShadow, 0x4E4E4E, kHighlight},
   };
   for (const auto& c : cases) {
-    PaintableButton& button = CaptionButton(StyleClassic3D, EffectEmbossed);
-    Draw(button, CaptionNormal);
-    const QRect normal = InkBox(button.Surface(), kText);
-    Draw(button, c.mode);
-    const QImage& image = button.Surface();
+    const auto button = CaptionLook(StyleClassic3D, EffectEmbossed);
+    Draw(*button, CaptionNormal);
+    const QRect normal = InkBox(button->Image(), kText);
+    Draw(*button, c.mode);
+    const QImage& image = button->Image();
     EXPECT_EQ(ColoursOf(image), (std::set<Rgb>{kFace, c.copy, c.text})) << "mode " << int(c.mode);
     if (c.copy != c.text) {
       EXPECT_EQ(InkBox(image, c.copy).bottomRight(), normal.bottomRight() + QPoint(1, 1))
@@ -130,39 +123,38 @@ TEST_F(ButtonCaptionTest, TheOtherModesIgnoreTheEffectAndUseTheirOwnColours) {
     if (c.text != kFace) {
       EXPECT_EQ(InkBox(image, c.text).topLeft(), normal.topLeft());
     }
-    EXPECT_EQ(button.Fields().input.CaptionState, c.mode);
+    EXPECT_EQ(button->look.lastCaptionMode, c.mode);
   }
 }
 
 TEST_F(ButtonCaptionTest, AnUnknownModeDrawsInTheColourLastUsed) {
-  PaintableButton& button = CaptionButton(StyleClassic3D, EffectEmbossed);
-  Draw(button, CaptionShadowText);
-  Draw(button, 8);
-  EXPECT_EQ(ColoursOf(button.Surface()), (std::set<Rgb>{kFace, kShadow}));
-  EXPECT_EQ(button.Fields().input.CaptionState, 8);
-  Draw(button, 200);
-  EXPECT_EQ(button.Fields().input.CaptionState, 200);
+  const auto button = CaptionLook(StyleClassic3D, EffectEmbossed);
+  Draw(*button, CaptionShadowText);
+  Draw(*button, 8);
+  EXPECT_EQ(ColoursOf(button->Image()), (std::set<Rgb>{kFace, kShadow}));
+  EXPECT_EQ(button->look.lastCaptionMode, 8);
+  Draw(*button, 200);
+  EXPECT_EQ(button->look.lastCaptionMode, 200);
 }
 
 TEST_F(ButtonCaptionTest, PressedAndHoverTextColoursFollowTheStyleAndScheme) {
-  PaintableButton& soft = CaptionButton(StyleRoundedSoft, EffectNone);
-  Draw(soft, CaptionPressed);
-  EXPECT_EQ(ColoursOf(soft.Surface()), (std::set<Rgb>{kFace, kLight}));
+  const auto soft = CaptionLook(StyleRoundedSoft, EffectNone);
+  Draw(*soft, CaptionPressed);
+  EXPECT_EQ(ColoursOf(soft->Image()), (std::set<Rgb>{kFace, kLight}));
 
-  PropertyBag bag;
-  bag.WriteInt32(u"coltype", SchemeCustom);
-  bag.WriteInt32(u"bcol", 0xC0C0C0);
-  bag.WriteInt32(u"fcol", 0x000080);
-  bag.WriteInt32(u"fcolo", 0x008000);
-  bag.WriteString(u"tx", QStringLiteral("HE"));
-  PaintableButton& custom = AddButton<PaintableButton>(bag, {10, 10, 70, 36});
-  ShowWindow();
-  Draw(custom, CaptionHover);
-  EXPECT_EQ(ColoursOf(custom.Surface()), (std::set<Rgb>{kFace, 0x008000}));
-  Draw(custom, CaptionPressed);
-  EXPECT_EQ(ColoursOf(custom.Surface()), (std::set<Rgb>{kFace, 0x008000}));
-  Draw(custom, CaptionNormal);
-  EXPECT_EQ(ColoursOf(custom.Surface()), (std::set<Rgb>{kFace, 0x000080}));
+  const auto custom =
+      std::make_unique<LookOnSurface>(StyleClassic3D, QSize(70, 36), "HE", SchemeCustom);
+  custom->saved.BackColor = 0xC0C0C0;
+  custom->saved.BackOver = 0xC0C0C0;
+  custom->saved.ForeColor = 0x000080;
+  custom->saved.ForeOver = 0x008000;
+  custom->Relayout();
+  Draw(*custom, CaptionHover);
+  EXPECT_EQ(ColoursOf(custom->Image()), (std::set<Rgb>{kFace, 0x008000}));
+  Draw(*custom, CaptionPressed);
+  EXPECT_EQ(ColoursOf(custom->Image()), (std::set<Rgb>{kFace, 0x008000}));
+  Draw(*custom, CaptionNormal);
+  EXPECT_EQ(ColoursOf(custom->Image()), (std::set<Rgb>{kFace, 0x000080}));
 }
 
 TEST_F(ButtonCaptionTest, TheEffectIsShadedFromTheColourUnderTheText) {
@@ -178,10 +170,10 @@ TEST_F(ButtonCaptionTest, TheEffectIsShadedFromTheColourUnderTheText) {
       {StyleSelectionHover, false, 0x989898, 0xE8E8E8},
   };
   for (const auto& c : cases) {
-    PaintableButton& button = CaptionButton(c.style, EffectEmbossed);
-    button.ShowLook(c.over, false, StateUp);
-    Draw(button, CaptionNormal);
-    const std::set<Rgb> colours = ColoursOf(button.Surface());
+    const auto button = CaptionLook(c.style, EffectEmbossed);
+    button->Paint(c.over, false, StateUp);
+    Draw(*button, CaptionNormal);
+    const std::set<Rgb> colours = ColoursOf(button->Image());
     EXPECT_TRUE(colours.count(c.dark)) << "style " << c.style;
     EXPECT_TRUE(colours.count(c.light)) << "style " << c.style;
   }

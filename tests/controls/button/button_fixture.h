@@ -68,54 +68,11 @@ class ButtonRecorder : public QObject {
   StyledButton& button_;
 };
 
-// A button whose drawing routines a test can call one by one, each on the button's surface
-// with the look the button has now.
+// A button whose surface a test can draw on, to see what a paint of the button covers.
 class PaintableButton : public StyledButton {
  public:
-  using StyledButton::CalcCaptionRect;
-  using StyledButton::Look;
   using StyledButton::StyledButton;
   using StyledButton::SurfaceForDrawing;
-
-  void DrawCaption(std::uint8_t mode) {
-    NoteCaptionDrawn(controls::DrawCaption(SurfaceForDrawing(), Look(), mode));
-  }
-  void DrawCaptionEffect(const Rect& rect) {
-    controls::DrawCaptionEffect(SurfaceForDrawing(), Look(), rect);
-  }
-  void DrawPicture(std::uint8_t mode) {
-    controls::DrawPicture(SurfaceForDrawing(), Look(), mode, Fields().input.CaptionState);
-  }
-  void DrawPictureEffect(std::int32_t offset, const PictureRef& picture) {
-    controls::DrawPictureEffect(SurfaceForDrawing(), Look(), offset, picture);
-  }
-  void PaintBevel(Rgb c1, Rgb c2, Rgb c3, Rgb c4, std::int16_t inset, Flag outerOnly) {
-    controls::PaintBevel(SurfaceForDrawing(), Look(), c1, c2, c3, c4, inset, outerOnly);
-  }
-  void PaintEllipse(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, Rgb outline,
-                    Rgb fill) {
-    controls::PaintEllipse(SurfaceForDrawing(), x, y, w, h, outline, fill);
-  }
-  void PaintFocusRect() { controls::PaintFocusRect(SurfaceForDrawing(), Look()); }
-  void PaintGradient(Rgb base, float depth, bool proportionalBlue, bool fromBottom) {
-    controls::PaintGradient(SurfaceForDrawing(), Look(), base, depth, proportionalBlue, fromBottom);
-  }
-  void PaintLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Rgb colour) {
-    controls::PaintLine(SurfaceForDrawing(), x1, y1, x2, y2, colour);
-  }
-  void PaintPixel(std::int32_t x, std::int32_t y, Rgb colour) {
-    controls::PaintPixel(SurfaceForDrawing(), x, y, colour);
-  }
-  void PaintRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, Rgb colour,
-                 Flag outline) {
-    controls::PaintRect(SurfaceForDrawing(), x, y, w, h, colour, outline);
-  }
-  // The picture composed with the button's mask colour and its UseMaskColor.
-  void RenderPicture(const PictureRef& picture, const QRect& place, PictureInk ink) {
-    ink.mask = Fields().colours.MaskRGB;
-    ink.useMask = platform::IsSet(Fields().saved.UseMaskColor);
-    controls::RenderPicture(SurfaceForDrawing(), picture, place, ink);
-  }
 };
 
 // A window with buttons in it, shown headless with a fixed palette, so that system colours are

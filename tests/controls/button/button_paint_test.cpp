@@ -1,6 +1,7 @@
 // The button's drawing primitives, its face, its window shape and when a paint touches pixels.
 #include <QImage>
 
+#include "controls/button/button_layout.h"
 #include "desktop/region.h"
 #include "tests/controls/button/button_fixture.h"
 #include "tests/support/pixel_map.h"
@@ -8,6 +9,7 @@
 namespace controls::testing {
 namespace {
 
+using platform::DrawingSurface;
 using platform::kFalse;
 using platform::kTrue;
 using platform::PropertyBag;
@@ -47,7 +49,7 @@ class ButtonPaintTest : public ButtonWindowTest {
     PaintableButton& button = AddNewButton<PaintableButton>({10, 10, width, height});
     button.SetCaption(QString());
     ShowWindow();
-    button.PaintRect(0, 0, width, height, kBlank, kFalse);
+    PaintRect(button.SurfaceForDrawing(), 0, 0, width, height, kBlank, kFalse);
     return button;
   }
   static QStringList MapOf(const StyledButton& button) {
@@ -55,65 +57,76 @@ class ButtonPaintTest : public ButtonWindowTest {
   }
 };
 
-TEST_F(ButtonPaintTest, RectanglesAndLinesCoverExactlyTheirPixels) {
-  PaintableButton& frame = BlankButton(5, 3);
-  frame.PaintRect(0, 0, 5, 3, kC1, kTrue);
+// The primitives on a surface of their own, with the look's places for a button of its size.
+class ButtonPrimitivesTest : public ::testing::Test {
+ protected:
+  static DrawingSurface Blank(int width, int height) {
+    return DrawingSurface(QSize(width, height), kBlank);
+  }
+  static ButtonLook LookOn(const DrawingSurface& surface) {
+    ButtonLook look;
+    look.layout =
+        WithWindowSize(ButtonLayout{}, StyleClassic3D, QSize(surface.Width(), surface.Height()));
+    return look;
+  }
+  static QStringList MapOf(const DrawingSurface& surface) {
+    return PixelMap(surface.Image(), kLegend);
+  }
+};
+
+TEST_F(ButtonPrimitivesTest, RectanglesAndLinesCoverExactlyTheirPixels) {
+  DrawingSurface frame = Blank(5, 3);
+  PaintRect(frame, 0, 0, 5, 3, kC1, kTrue);
   EXPECT_EQ(MapOf(frame), QStringList({"11111", "1...1", "11111"}));
 
-  PaintableButton& button = BlankButton(8, 6);
-  button.PaintRect(3, 0, 0, 6, kC3, kFalse);  // no width
-  button.PaintRect(2, 2, 8 - 4, 2, kC1, kFalse);
-  button.PaintLine(0, 5, 8, 5, kC2);
-  button.PaintLine(2, 3, 2, 3, kC4);  // start and end the same: nothing
-  button.PaintPixel(7, 0, kC4);
-  EXPECT_EQ(MapOf(button),
+  DrawingSurface surface = Blank(8, 6);
+  PaintRect(surface, 3, 0, 0, 6, kC3, kFalse);  // no width
+  PaintRect(surface, 2, 2, 8 - 4, 2, kC1, kFalse);
+  PaintLine(surface, 0, 5, 8, 5, kC2);
+  PaintLine(surface, 2, 3, 2, 3, kC4);  // start and end the same: nothing
+  PaintPixel(surface, 7, 0, kC4);
+  EXPECT_EQ(MapOf(surface),
             QStringList({".......4", "........", "..1111..", "..1111..", "........", "22222222"}));
 }
 
-TEST_F(ButtonPaintTest, BevelsDrawTheirRingsCornerByCorner) {
-  PaintableButton& outer = BlankButton(4, 3);
-  outer.PaintBevel(kC1, kC2, kC3, kC4, 0, kTrue);
+TEST_F(ButtonPrimitivesTest, BevelsDrawTheirRingsCornerByCorner) {
+  DrawingSurface outer = Blank(4, 3);
+  PaintBevel(outer, LookOn(outer), kC1, kC2, kC3, kC4, 0, kTrue);
   EXPECT_EQ(MapOf(outer), QStringList({"1112", "1..2", "2222"}));
 
-  PaintableButton& both = BlankButton(6, 5);
-  both.PaintBevel(kC1, kC2, kC3, kC4, 0, kFalse);
+  DrawingSurface both = Blank(6, 5);
+  PaintBevel(both, LookOn(both), kC1, kC2, kC3, kC4, 0, kFalse);
   EXPECT_EQ(MapOf(both), QStringList({"111112", "133342", "13..42", "144442", "222222"}));
 
-  PaintableButton& inset = BlankButton(7, 6);
-  inset.PaintBevel(kC1, kC2, kC3, kC4, -1, kFalse);
+  DrawingSurface inset = Blank(7, 6);
+  PaintBevel(inset, LookOn(inset), kC1, kC2, kC3, kC4, -1, kFalse);
   EXPECT_EQ(MapOf(inset),
             QStringList({".......", ".11112.", ".13342.", ".14442.", ".22222.", "......."}))
       << "inset -1 leaves the outermost ring alone";
 }
 
-TEST_F(ButtonPaintTest, TheFocusRectangleShowsOnlyWithFocusAndShowFocusRect) {
-  PaintableButton& button = BlankButton(20, 12);
-  button.clearFocus();
-  QApplication::processEvents();
-  ASSERT_FALSE(platform::IsSet(button.Fields().input.HasFocus));
-  button.PaintRect(0, 0, 20, 12, kBlank, kFalse);
-  button.SurfaceForDrawing().SetTextColor(kC3);
-  button.PaintFocusRect();
-  EXPECT_EQ(test_support::CountOf(button.Surface(), kBlank), 20 * 12) << "no focus";
-  EXPECT_EQ(button.SurfaceForDrawing().TextColor(), kC3) << "text colour untouched";
+TEST_F(ButtonPrimitivesTest, TheFocusRectangleShowsOnlyWithFocusAndShowFocusRect) {
+  DrawingSurface surface = Blank(20, 12);
+  surface.SetTextColor(kC3);
+  ButtonLook look = LookOn(surface);
+  look.colours.TextColor = kC4;
+  look.showFocusRect = true;
+  PaintFocusRect(surface, look);
+  EXPECT_EQ(test_support::CountOf(surface.Image(), kBlank), 20 * 12) << "no focus";
+  EXPECT_EQ(surface.TextColor(), kC3) << "text colour untouched";
 
-  button.setFocus();
-  QApplication::processEvents();
-  ASSERT_TRUE(platform::IsSet(button.Fields().input.HasFocus));
-  button.SetShowFocusRect(false);
-  button.PaintRect(0, 0, 20, 12, kBlank, kFalse);
-  button.PaintFocusRect();
-  EXPECT_EQ(test_support::CountOf(button.Surface(), kBlank), 20 * 12) << "not shown";
+  look.focus = true;
+  look.showFocusRect = false;
+  PaintFocusRect(surface, look);
+  EXPECT_EQ(test_support::CountOf(surface.Image(), kBlank), 20 * 12) << "not shown";
 
-  button.SetShowFocusRect(true);
-  button.PaintRect(0, 0, 20, 12, kBlank, kFalse);
-  button.PaintFocusRect();
-  const platform::Rect focus = button.Fields().layout.FocusRect;
-  ASSERT_EQ(focus, (platform::Rect{4, 4, 16, 8}));
-  EXPECT_EQ(RgbAt(button.Surface(), 4, 4), 0u) << "white inverted";
-  EXPECT_EQ(RgbAt(button.Surface(), 5, 4), kBlank) << "dotted";
-  EXPECT_EQ(RgbAt(button.Surface(), 3, 3), kBlank) << "nothing outside it";
-  EXPECT_EQ(button.SurfaceForDrawing().TextColor(), button.Fields().colours.TextColor);
+  look.showFocusRect = true;
+  PaintFocusRect(surface, look);
+  ASSERT_EQ(look.layout.FocusRect, (platform::Rect{4, 4, 16, 8}));
+  EXPECT_EQ(RgbAt(surface.Image(), 4, 4), 0u) << "white inverted";
+  EXPECT_EQ(RgbAt(surface.Image(), 5, 4), kBlank) << "dotted";
+  EXPECT_EQ(RgbAt(surface.Image(), 3, 3), kBlank) << "nothing outside it";
+  EXPECT_EQ(surface.TextColor(), look.colours.TextColor);
 }
 
 TEST_F(ButtonPaintTest, ALookWithoutABodyShowsItsFaceInsideItsShape) {
@@ -128,7 +141,7 @@ TEST_F(ButtonPaintTest, ALookWithoutABodyShowsItsFaceInsideItsShape) {
 
 TEST_F(ButtonPaintTest, AnUnforcedRedrawWithNothingNewTouchesNoPixel) {
   PaintableButton& button = BlankButton(20, 10);
-  button.PaintPixel(3, 3, kC1);
+  PaintPixel(button.SurfaceForDrawing(), 3, 3, kC1);
   const QImage before = button.Surface().copy();
   button.Redraw(StateUp, false);
   EXPECT_EQ(button.Surface(), before);
@@ -161,7 +174,7 @@ TEST_F(ButtonPaintTest, EachLookHasItsWindowShape) {
       {StyleFramedBevel, 96, {{0, 0}, {9, 0}, {0, 9}, {9, 9}}},
       {StyleGradientFramed, 96, {{0, 0}, {9, 0}, {0, 9}, {9, 9}}},
       {StyleRoundedGradient, 88, {{1, 0}, {0, 1}, {8, 0}, {9, 1}, {0, 8}, {1, 9}, {9, 8}, {8, 9}}},
-      {StyleRoundedSoft, 88, {{0, 0}, {9, 9}}},
+      {StyleRoundedSoft, 88, {{0, 0}, {1, 0}, {0, 1}, {9, 9}}},
       {StyleEtched, 98, {{9, 0}, {0, 9}}},
       {StyleClassic3D, 100, {}},
       {StyleTransparent, 100, {}},

@@ -1,10 +1,18 @@
-// How a picture is composed onto the button's surface, pixel by pixel.
+// How a picture is composed onto a drawing surface, pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "controls/button/button_painting.h"
+#include "controls/button/paint_flags.h"
 #include "desktop/picture.h"
-#include "tests/controls/button/button_style_fixture.h"
+#include "tests/support/pixel_map.h"
 
 namespace controls::testing {
 namespace {
 
+using platform::DrawingSurface;
 using platform::Picture;
 using platform::PictureKind;
 using platform::PictureRef;
@@ -27,20 +35,27 @@ PictureRef PictureOf(PictureKind kind, const std::vector<std::vector<std::uint32
   return Picture::FromImage(kind, image);
 }
 
-class ButtonPictureRenderTest : public ButtonStyleTest {
+// The grey mask colour a new button has, which its pictures show through with UseMaskColor.
+constexpr Rgb kGreyMask = 0xC0C0C0;
+
+class ButtonPictureRenderTest : public ::testing::Test {
  protected:
-  // A blank surface of the colour below, 12 x 8, in the fixed scheme with its grey mask colour.
-  PaintableButton& Canvas() {
-    PaintableButton& button = StyleButton(99, {12, 8});
-    button.PaintRect(0, 0, 12, 8, kBelow, kFill);
-    return button;
-  }
-  static void Render(PaintableButton& button, const PictureRef& picture, int x, int y,
+  // A blank surface of the colour below, 12 x 8 unless told otherwise.
+  static DrawingSurface Canvas(QSize size = {12, 8}) { return DrawingSurface(size, kBelow); }
+  static void Render(DrawingSurface& surface, const PictureRef& picture, int x, int y,
                      std::optional<Rgb> fill = std::nullopt, bool darkOnly = false,
-                     bool greyscale = false, bool blend = false) {
-    button.RenderPicture(
-        picture, QRect(x, y, -1, -1),
-        {.fill = fill, .darkOnly = darkOnly, .greyscale = greyscale, .blend = blend});
+                     bool greyscale = false, bool blend = false, Rgb mask = kGreyMask,
+                     bool useMask = true) {
+    RenderPicture(surface, picture, QRect(x, y, -1, -1),
+                  {.fill = fill,
+                   .darkOnly = darkOnly,
+                   .greyscale = greyscale,
+                   .blend = blend,
+                   .mask = mask,
+                   .useMask = useMask});
+  }
+  static Rgb At(const DrawingSurface& surface, int x, int y) {
+    return test_support::RgbAt(surface.Image(), x, y);
   }
 };
 
@@ -72,12 +87,12 @@ TEST_F(ButtonPictureRenderTest, EachPixelRuleGivesItsColour) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PaintableButton& button = Canvas();
-    button.PaintPixel(3, 2, c.below);
-    Render(button, PictureOf(PictureKind::kBitmap, {{c.picture}}), 3, 2, c.fill, c.darkOnly,
+    DrawingSurface surface = Canvas();
+    PaintPixel(surface, 3, 2, c.below);
+    Render(surface, PictureOf(PictureKind::kBitmap, {{c.picture}}), 3, 2, c.fill, c.darkOnly,
            c.greyscale, c.blend);
-    EXPECT_EQ(At(button, 3, 2), c.expected);
-    EXPECT_EQ(At(button, 2, 2), kBelow) << "nothing beside it";
+    EXPECT_EQ(At(surface, 3, 2), c.expected);
+    EXPECT_EQ(At(surface, 2, 2), kBelow) << "nothing beside it";
   }
 }
 
@@ -117,13 +132,10 @@ TEST_F(ButtonPictureRenderTest, TheMaskColourIsSeeThroughOnlyWithUseMaskColor) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PaintableButton& button = Canvas();
-    button.SetMaskColor(magenta);
-    button.SetUseMaskColor(c.useMask);
-    button.PaintRect(0, 0, 12, 8, kBelow, kFill);
-    Render(button, c.picture, 2, 2);
+    DrawingSurface surface = Canvas();
+    Render(surface, c.picture, 2, 2, std::nullopt, false, false, false, magenta, c.useMask);
     for (std::size_t i = 0; i < c.row.size(); ++i) {
-      EXPECT_EQ(At(button, 2 + static_cast<int>(i), 2), c.row[i]) << i;
+      EXPECT_EQ(At(surface, 2 + static_cast<int>(i), 2), c.row[i]) << i;
     }
   }
 }
@@ -131,10 +143,11 @@ TEST_F(ButtonPictureRenderTest, TheMaskColourIsSeeThroughOnlyWithUseMaskColor) {
 TEST_F(ButtonPictureRenderTest, APartlySeeThroughPixelIsMixedWithTheMaskColour) {
   QImage image(1, 1, QImage::Format_ARGB32);
   image.setPixel(0, 0, qRgba(255, 0, 0, 128));
-  PaintableButton& button = Canvas();
-  button.SetMaskColor(0x0000FF00);  // green
-  Render(button, Picture::FromImage(PictureKind::kIcon, image), 1, 1);
-  EXPECT_EQ(At(button, 1, 1), 0x007F80u) << "half red, half green";
+  DrawingSurface surface = Canvas();
+  const Rgb green = 0x0000FF00;
+  Render(surface, Picture::FromImage(PictureKind::kIcon, image), 1, 1, std::nullopt, false, false,
+         false, green);
+  EXPECT_EQ(At(surface, 1, 1), 0x007F80u) << "half red, half green";
 }
 
 TEST_F(ButtonPictureRenderTest, EveryRowOfAnOddWidthIsComposedAndNothingAround) {
@@ -143,24 +156,24 @@ TEST_F(ButtonPictureRenderTest, EveryRowOfAnOddWidthIsComposedAndNothingAround) 
     for (int x = 0; x < 15; ++x) rows[y][x] = 0x010000u * (y + 1) + 0x000100u * x + 0x10;
   }
   const PictureRef picture = PictureOf(PictureKind::kBitmap, rows);
-  PaintableButton& button = StyleButton(99, {20, 6});
-  button.PaintRect(0, 0, 20, 6, kBelow, kFill);
-  button.RenderPicture(picture, QRect(2, 1, 15, 3), {});
+  const PictureInk ownColours{.mask = kGreyMask, .useMask = true};
+  DrawingSurface surface = Canvas({20, 6});
+  RenderPicture(surface, picture, QRect(2, 1, 15, 3), ownColours);
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 20; ++x) {
       const bool inside = x >= 2 && x < 17 && y >= 1 && y < 4;
-      EXPECT_EQ(At(button, x, y), inside ? rows[y - 1][x - 2] : kBelow) << x << "," << y;
+      EXPECT_EQ(At(surface, x, y), inside ? rows[y - 1][x - 2] : kBelow) << x << "," << y;
     }
   }
 
   // Cut by the surface's edges, and a size of 0 draws nothing.
-  button.PaintRect(0, 0, 20, 6, kBelow, kFill);
-  Render(button, picture, -3, 4);
-  EXPECT_EQ(At(button, 0, 4), rows[0][3]);
-  EXPECT_EQ(At(button, 11, 5), rows[1][14]);
-  EXPECT_EQ(At(button, 12, 5), kBelow);
-  button.RenderPicture(picture, QRect(0, 0, 0, 3), {});
-  EXPECT_EQ(At(button, 0, 0), kBelow);
+  PaintRect(surface, 0, 0, 20, 6, kBelow, kFill);
+  Render(surface, picture, -3, 4);
+  EXPECT_EQ(At(surface, 0, 4), rows[0][3]);
+  EXPECT_EQ(At(surface, 11, 5), rows[1][14]);
+  EXPECT_EQ(At(surface, 12, 5), kBelow);
+  RenderPicture(surface, picture, QRect(0, 0, 0, 3), ownColours);
+  EXPECT_EQ(At(surface, 0, 0), kBelow);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Which picture each look draws, where, and how: grey, faded, lifted, pressed, disabled, with the
 // effect copies behind it and the caption over a picture behind it.
+#include <memory>
+
 #include "desktop/picture.h"
-#include "tests/controls/button/button_style_fixture.h"
+#include "tests/controls/button/look_on_surface.h"
 
 namespace controls::testing {
 namespace {
@@ -24,13 +26,14 @@ PictureRef Square(Rgb colour, int size = 4) {
   return Picture::FromImage(PictureKind::kBitmap, image);
 }
 
-class ButtonPictureTest : public ButtonStyleTest {
+class ButtonPictureTest : public LookOnSurfaceTest {
  protected:
-  // A button with the picture in the middle and no caption.
-  PaintableButton& PictureButton(std::int32_t style) {
-    PaintableButton& button = StyleButton(style, {40, 24});
-    button.SetPictureNormal(Square(kPicture));
-    return button;
+  // A look with the picture in the middle and no caption.
+  static std::unique_ptr<LookOnSurface> PictureLook(std::int32_t style) {
+    auto look = std::make_unique<LookOnSurface>(style, QSize(40, 24));
+    look->saved.PictureNormal = Square(kPicture);
+    look->Relayout();
+    return look;
   }
 };
 
@@ -129,62 +132,66 @@ TEST_F(ButtonPictureTest, EachLookDrawsItsPictureWhereAndHowItShould) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PaintableButton& button = PictureButton(c.style);
-    button.SetSpecialEffect(c.effect);
-    button.SetUseGreyscale(c.grey);
-    if (c.withOver) button.SetPictureOver(Square(kOverPicture));
-    button.SetEnabled(c.enabled);
-    button.ShowLook(c.over, false, c.state);
-    const int x = button.Fields().layout.PictureX;
-    const int y = button.Fields().layout.PictureY;
+    const auto button = PictureLook(c.style);
+    button->saved.SpecialEffect = c.effect;
+    button->saved.UseGreyscale = platform::ToFlag(c.grey);
+    if (c.withOver) button->saved.PictureOver = Square(kOverPicture);
+    button->Relayout();
+    button->look.enabled = c.enabled;
+    button->Paint(c.over, false, c.state);
+    const int x = button->look.layout.PictureX;
+    const int y = button->look.layout.PictureY;
     ASSERT_EQ(QPoint(x, y), QPoint(18, 10));
     for (const Spot& spot : c.spots) {
-      EXPECT_EQ(At(button, x + spot.dx, y + spot.dy), spot.colour) << spot.dx << "," << spot.dy;
+      EXPECT_EQ(button->At(x + spot.dx, y + spot.dy), spot.colour) << spot.dx << "," << spot.dy;
     }
   }
 }
 
 TEST_F(ButtonPictureTest, AHoverPictureAloneDrawsNothing) {
-  PaintableButton& plain = StyleButton(StyleClassic3D, {40, 24});
-  PaintableButton& button = StyleButton(StyleClassic3D, {40, 24});
-  button.SetPictureOver(Square(kOverPicture));
+  LookOnSurface plain(StyleClassic3D, {40, 24});
+  LookOnSurface button(StyleClassic3D, {40, 24});
+  button.saved.PictureOver = Square(kOverPicture);
+  button.Relayout();
   for (const bool over : {false, true}) {
     for (const std::uint8_t state : {StateUp, StateDown}) {
-      plain.ShowLook(over, false, state);
-      button.ShowLook(over, false, state);
-      EXPECT_EQ(button.Surface(), plain.Surface()) << over << " " << int{state};
+      EXPECT_EQ(button.Paint(over, false, state), plain.Paint(over, false, state))
+          << over << " " << int{state};
     }
   }
 }
 
 TEST_F(ButtonPictureTest, ACaptionInFrontOfItsPictureIsDrawnAgainOnTop) {
-  PaintableButton& button = StyleButton(StyleClassic3D, {90, 30}, QStringLiteral("Split"));
-  button.SetSpecialEffect(EffectEmbossed);
-  button.SetPicturePosition(PositionBehind);
-  button.SetPictureNormal(Square(kPicture, 24));
+  LookOnSurface button(StyleClassic3D, {90, 30}, QStringLiteral("Split"));
+  button.saved.SpecialEffect = EffectEmbossed;
+  button.saved.PicturePosition = PositionBehind;
+  button.saved.PictureNormal = Square(kPicture, 24);
+  button.Relayout();
   for (const bool over : {false, true}) {
-    button.ShowLook(over, false, StateUp);
-    const ButtonFields& f = button.Fields();
-    const QRect picture(f.layout.PictureX, f.layout.PictureY, 24, 24);
+    button.Paint(over, false, StateUp);
+    const ButtonPlaces& layout = button.look.layout;
+    const QRect picture(layout.PictureX, layout.PictureY, 24, 24);
     SCOPED_TRACE(over);
-    EXPECT_FALSE(InkBox(button.Surface(), kDarkShadow, picture).isEmpty()) << "the text";
-    EXPECT_FALSE(InkBox(button.Surface(), kDarker, picture).isEmpty()) << "its effect";
-    EXPECT_FALSE(InkBox(button.Surface(), kPicture, picture).isEmpty()) << "the picture";
-    EXPECT_EQ(f.input.CaptionState, over ? CaptionHover : CaptionNormal);
+    EXPECT_FALSE(InkBox(button.Image(), kDarkShadow, picture).isEmpty()) << "the text";
+    EXPECT_FALSE(InkBox(button.Image(), kDarker, picture).isEmpty()) << "its effect";
+    EXPECT_FALSE(InkBox(button.Image(), kPicture, picture).isEmpty()) << "the picture";
+    EXPECT_EQ(button.look.lastCaptionMode, over ? CaptionHover : CaptionNormal);
   }
   // The face-only look has no caption to put back over its picture.
-  PaintableButton& faceOnly = StyleButton(StyleFaceOnly, {90, 30}, QStringLiteral("Split"));
-  faceOnly.SetPicturePosition(PositionBehind);
-  faceOnly.SetPictureNormal(Square(kPicture, 24));
-  faceOnly.ShowLook(true, false, StateUp);
-  EXPECT_EQ(CountOf(faceOnly.Surface(), kPicture), 24 * 24);
-  EXPECT_EQ(CountOf(faceOnly.Surface(), kFace), 90 * 30 - 24 * 24);
+  LookOnSurface faceOnly(StyleFaceOnly, {90, 30}, QStringLiteral("Split"));
+  faceOnly.saved.PicturePosition = PositionBehind;
+  faceOnly.saved.PictureNormal = Square(kPicture, 24);
+  faceOnly.Relayout();
+  faceOnly.Paint(true, false, StateUp);
+  EXPECT_EQ(CountOf(faceOnly.Image(), kPicture), 24 * 24);
+  EXPECT_EQ(CountOf(faceOnly.Image(), kFace), 90 * 30 - 24 * 24);
 
   // Beside the caption, the picture is drawn last and the caption is left alone.
-  button.SetPicturePosition(PositionLeft);
-  button.ShowLook(false, false, StateUp);
-  const ButtonFields& f = button.Fields();
-  EXPECT_EQ(CountOf(button.Surface().copy(f.layout.PictureX, f.layout.PictureY, 24, 24), kPicture),
+  button.saved.PicturePosition = PositionLeft;
+  button.Relayout();
+  button.Paint(false, false, StateUp);
+  const ButtonPlaces& layout = button.look.layout;
+  EXPECT_EQ(CountOf(button.Image().copy(layout.PictureX, layout.PictureY, 24, 24), kPicture),
             24 * 24);
 }
 

@@ -3,18 +3,19 @@
 #include <QPalette>
 
 #include "tests/controls/button/button_style_fixture.h"
+#include "tests/controls/button/look_on_surface.h"
 
 namespace controls::testing {
 namespace {
 
-using platform::PropertyBag;
 using test_support::CountOf;
 using test_support::InkBox;
 
-using ButtonShapedStylesTest = ButtonStyleTest;
+using ButtonShapedStylesTest = LookOnSurfaceTest;
+using ButtonShapedStylesWindowTest = ButtonStyleTest;
 
 TEST_F(ButtonShapedStylesTest, TheSoftRoundedButtonIsLightInsideADarkRoundedFrame) {
-  PaintableButton& button = StyleButton(StyleRoundedSoft, {20, 10});
+  LookOnSurface button(StyleRoundedSoft, {20, 10});
   const QStringList up = {
       "dddddddddddddddddddd",  //
       "ddfllllllllllllllfdd",  //
@@ -27,20 +28,17 @@ TEST_F(ButtonShapedStylesTest, TheSoftRoundedButtonIsLightInsideADarkRoundedFram
       "ddssssssssssssssssdd",  //
       "dddddddddddddddddddd",
   };
-  EXPECT_EQ(Look(button, false, false, StateUp), up);
-  for (const QPoint cut : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)}) {
-    EXPECT_FALSE(button.Fields().layout.ButtonRegion.contains(cut)) << cut.x() << "," << cut.y();
-  }
-  EXPECT_EQ(Look(button, false, true, StateUp), up) << "no focus rectangle";
-  button.SetEnabled(false);
-  EXPECT_EQ(Look(button, false, true, StateUp), up);
+  EXPECT_EQ(button.Map(false, false, StateUp), up);
+  EXPECT_EQ(button.Map(false, true, StateUp), up) << "no focus rectangle";
+  button.look.enabled = false;
+  EXPECT_EQ(button.Map(false, true, StateUp), up);
 }
 
 TEST_F(ButtonShapedStylesTest, ThePressedSoftRoundedButtonSinksInThreeFrames) {
-  PaintableButton& button = StyleButton(StyleRoundedSoft, {20, 10});
+  LookOnSurface button(StyleRoundedSoft, {20, 10});
   // The shadow darkened by 16 (a), 64 (b) and 32 (c).
   const std::map<std::uint32_t, char> legend = {{0x707070, 'a'}, {0x404040, 'b'}, {0x606060, 'c'}};
-  EXPECT_EQ(Look(button, false, true, StateDown, legend),
+  EXPECT_EQ(button.Map(false, true, StateDown, legend),
             QStringList({
                 "dddddddddddddddddddd",  //
                 "ddbbbbbbbbbbbbbbbsdd",  //
@@ -56,71 +54,73 @@ TEST_F(ButtonShapedStylesTest, ThePressedSoftRoundedButtonSinksInThreeFrames) {
 }
 
 TEST_F(ButtonShapedStylesTest, OnlyThePressedSoftCaptionSeesTheSunkenFace) {
-  PaintableButton& button = StyleButton(StyleRoundedSoft, {60, 24}, QStringLiteral("Split"));
-  button.SetSpecialEffect(EffectEmbossed);
+  LookOnSurface button(StyleRoundedSoft, {60, 24}, QStringLiteral("Split"));
+  button.saved.SpecialEffect = EffectEmbossed;
+  button.Relayout();
   const Rgb afterwards = 0xF0F0F0;  // the face lightened by 48
-  ASSERT_EQ(button.Fields().colours.LightFaceColor, afterwards);
-  button.ShowLook(false, false, StateDown);
+  ASSERT_EQ(button.look.colours.LightFaceColor, afterwards);
+  button.Paint(false, false, StateDown);
   // The embossed copies are the sunken face 0x707070 lightened and darkened by 40.
-  EXPECT_GT(CountOf(button.Surface(), 0x989898), 0);
-  EXPECT_GT(CountOf(button.Surface(), 0x484848), 0);
-  EXPECT_EQ(CountOf(button.Surface(), 0xC8C8C8), 0) << "no copy shaded from the light face";
-  EXPECT_GT(CountOf(button.Surface(), kLight), 0) << "the pressed text is light";
-  EXPECT_EQ(button.Fields().colours.LightFaceColor, afterwards);
+  EXPECT_GT(CountOf(button.Image(), 0x989898), 0);
+  EXPECT_GT(CountOf(button.Image(), 0x484848), 0);
+  EXPECT_EQ(CountOf(button.Image(), 0xC8C8C8), 0) << "no copy shaded from the light face";
+  EXPECT_GT(CountOf(button.Image(), kLight), 0) << "the pressed text is light";
+  EXPECT_EQ(button.look.colours.LightFaceColor, afterwards);
 }
 
 TEST_F(ButtonShapedStylesTest, TheEtchedButtonHasCrossedLightAndDarkFrames) {
-  PaintableButton& button = StyleButton(StyleEtched, {10, 8});
+  LookOnSurface button(StyleEtched, {10, 8});
   // The face lightened by 12 (e), the shadow darkened by 26 (k) and lightened by 26 (m) and by
   // 16 (n).
   const std::map<std::uint32_t, char> legend = {
       {0xCCCCCC, 'e'}, {0x666666, 'k'}, {0x9A9A9A, 'm'}, {0x909090, 'n'}};
-  EXPECT_EQ(Look(button, false, false, StateUp, legend),
+  EXPECT_EQ(button.Map(false, false, StateUp, legend),
             QStringList({"kkkkkkkkkf", "khhhhhhhmh", "kheeeeeekh", "kheeeeeekh", "kheeeeeekh",
                          "kheeeeeekh", "kmkkkkkkkh", "fhhhhhhhhh"}));
-  EXPECT_EQ(Look(button, false, false, StateDown, legend),
+  EXPECT_EQ(button.Map(false, false, StateDown, legend),
             QStringList({"kkkkkkkkkf", "knnnnnnnkh", "knnnnnnnkh", "knnnnnnnkh", "knnnnnnnkh",
                          "knnnnnnnkh", "kkkkkkkkkh", "fhhhhhhhhh"}));
-  button.SetEnabled(false);
-  EXPECT_EQ(Look(button, false, true, StateUp, legend),
+  button.look.enabled = false;
+  EXPECT_EQ(button.Map(false, true, StateUp, legend),
             QStringList({"ssssssssss", "sffffffffs", "sffffffffs", "sffffffffs", "sffffffffs",
                          "sffffffffs", "sffffffffs", "ssssssssss"}));
 }
 
 TEST_F(ButtonShapedStylesTest, TheEtchedFocusFrameFollowsTheMeasuredCaption) {
   constexpr Rgb kFrame = 0xCC9999;
-  PaintableButton& button = StyleButton(StyleEtched, {90, 40}, QStringLiteral("Split"));
-  const ButtonFields& f = button.Fields();
-  const QRect around(f.layout.CaptionRect.left - 2, f.layout.CaptionRect.top - 1,
-                     f.layout.CaptionWidth + 4, f.layout.CaptionHeight + 2);
+  LookOnSurface button(StyleEtched, {90, 40}, QStringLiteral("Split"));
+  const ButtonPlaces& layout = button.look.layout;
+  const QRect around(layout.CaptionRect.left - 2, layout.CaptionRect.top - 1,
+                     layout.CaptionWidth + 4, layout.CaptionHeight + 2);
   ASSERT_LT(around.width(), 60) << "the caption, not the button";
   for (const std::uint8_t state : {StateUp, StateDown}) {
-    button.ShowLook(false, true, state);
-    EXPECT_EQ(InkBox(button.Surface(), kFrame), around) << int{state};
-    EXPECT_EQ(CountOf(button.Surface(), kFrame), 2 * (around.width() + around.height()) - 4);
-    EXPECT_EQ(CountOf(button.Surface(), kFocusDot), 0) << "never the focus rectangle";
+    button.Paint(false, true, state);
+    EXPECT_EQ(InkBox(button.Image(), kFrame), around) << int{state};
+    EXPECT_EQ(CountOf(button.Image(), kFrame), 2 * (around.width() + around.height()) - 4);
+    EXPECT_EQ(CountOf(button.Image(), kFocusDot), 0) << "never the focus rectangle";
   }
-  button.ShowLook(false, false, StateUp);
-  EXPECT_EQ(CountOf(button.Surface(), kFrame), 0) << "without the focus";
-  button.SetShowFocusRect(false);
-  button.ShowLook(false, true, StateUp);
-  EXPECT_EQ(CountOf(button.Surface(), kFrame), 0) << "without ShowFocusRect";
+  button.Paint(false, false, StateUp);
+  EXPECT_EQ(CountOf(button.Image(), kFrame), 0) << "without the focus";
+  button.look.showFocusRect = false;
+  button.Paint(false, true, StateUp);
+  EXPECT_EQ(CountOf(button.Image(), kFrame), 0) << "without ShowFocusRect";
 }
 
 TEST_F(ButtonShapedStylesTest, ThePressedEtchedCaptionIsPlainTextInPlace) {
-  PaintableButton& button = StyleButton(StyleEtched, {90, 40}, QStringLiteral("Split"));
-  button.SetSpecialEffect(EffectEmbossed);
+  LookOnSurface button(StyleEtched, {90, 40}, QStringLiteral("Split"));
+  button.saved.SpecialEffect = EffectEmbossed;
+  button.Relayout();
   const Rgb copies[] = {0xE8E8E8, 0x989898};  // the face lightened and darkened by 40
-  button.ShowLook(true, false, StateUp);
-  const QRect text = InkBox(button.Surface(), kDarkShadow, QRect(2, 2, 86, 36));
+  button.Paint(true, false, StateUp);
+  const QRect text = InkBox(button.Image(), kDarkShadow, QRect(2, 2, 86, 36));
   ASSERT_FALSE(text.isEmpty());
-  for (const Rgb copy : copies) ASSERT_GT(CountOf(button.Surface(), copy), 0);
-  ASSERT_EQ(button.Fields().input.CaptionState, CaptionHover);
+  for (const Rgb copy : copies) ASSERT_GT(CountOf(button.Image(), copy), 0);
+  ASSERT_EQ(button.look.lastCaptionMode, CaptionHover);
 
-  button.ShowLook(true, false, StateDown);
-  EXPECT_EQ(InkBox(button.Surface(), kDarkShadow, QRect(2, 2, 86, 36)), text) << "not moved";
-  for (const Rgb copy : copies) EXPECT_EQ(CountOf(button.Surface(), copy), 0) << copy;
-  EXPECT_EQ(button.Fields().input.CaptionState, CaptionHover) << "the caption state stays";
+  button.Paint(true, false, StateDown);
+  EXPECT_EQ(InkBox(button.Image(), kDarkShadow, QRect(2, 2, 86, 36)), text) << "not moved";
+  for (const Rgb copy : copies) EXPECT_EQ(CountOf(button.Image(), copy), 0) << copy;
+  EXPECT_EQ(button.look.lastCaptionMode, CaptionHover) << "the caption state stays";
 }
 
 TEST_F(ButtonShapedStylesTest, TheSelectionBoxShowsWhileThePointerIsOver) {
@@ -129,44 +129,39 @@ TEST_F(ButtonShapedStylesTest, TheSelectionBoxShowsWhileThePointerIsOver) {
     std::int32_t scheme;
     Rgb face, selection, selectionFace, pressedBox;
   } cases[] = {
-      {SchemeSystem, 0xD8E9EC, systemSelection, StyledButton::BlendWithWhite(systemSelection, 176),
-       StyledButton::BlendWithWhite(systemSelection, 128)},
+      {SchemeSystem, 0xD8E9EC, systemSelection, BlendWithWhite(systemSelection, 176),
+       BlendWithWhite(systemSelection, 128)},
       {SchemeCustom, 0xC0A080, 0x402000, 0xC0A080, 0xA08060},
       {SchemeFixed, kFace, 0x800000, 0xD1ADAD, 0xBF8080},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scheme);
-    PropertyBag bag;
-    bag.WriteInt32(u"btype", StyleSelectionHover);
-    bag.WriteInt32(u"coltype", c.scheme);
-    bag.WriteInt32(u"bcol", 0xC0A080);
-    bag.WriteInt32(u"bcolo", 0xC0A080);
-    bag.WriteString(u"tx", QString());
-    StyledButton& button = AddButton(bag, {10, 10, 20, 10});
-    ShowWindow();
-    focusSink_->setFocus();
-    ASSERT_EQ(button.Fields().colours.FaceColor, c.face);
+    LookOnSurface button(StyleSelectionHover, {20, 10}, {}, c.scheme);
+    button.saved.BackColor = 0xC0A080;
+    button.saved.BackOver = 0xC0A080;
+    button.Relayout();
+    ASSERT_EQ(button.look.colours.FaceColor, c.face);
 
-    button.ShowLook(false, false, StateUp);
-    EXPECT_EQ(CountOf(button.Surface(), c.face), 200) << "flat without the pointer";
-    button.ShowLook(true, false, StateUp);
-    EXPECT_EQ(At(button, 0, 0), c.selection);
-    EXPECT_EQ(At(button, 19, 9), c.selection);
-    EXPECT_EQ(At(button, 1, 1), c.selectionFace) << "the pale box";
-    EXPECT_EQ(CountOf(button.Surface(), c.selectionFace), 18 * 8);
-    button.ShowLook(true, false, StateDown);
-    EXPECT_EQ(At(button, 10, 5), c.pressedBox);
-    EXPECT_EQ(At(button, 0, 0), c.selection);
-    button.ShowLook(false, false, StateDown);
-    EXPECT_EQ(At(button, 10, 5), c.face) << "pressed by key: the face inside the frame";
-    EXPECT_EQ(At(button, 0, 9), c.selection);
-    button.SetEnabled(false);
-    button.ShowLook(true, true, StateUp);
-    EXPECT_EQ(CountOf(button.Surface(), c.face), 200) << "disabled: no box, no frame";
+    button.Paint(false, false, StateUp);
+    EXPECT_EQ(CountOf(button.Image(), c.face), 200) << "flat without the pointer";
+    button.Paint(true, false, StateUp);
+    EXPECT_EQ(button.At(0, 0), c.selection);
+    EXPECT_EQ(button.At(19, 9), c.selection);
+    EXPECT_EQ(button.At(1, 1), c.selectionFace) << "the pale box";
+    EXPECT_EQ(CountOf(button.Image(), c.selectionFace), 18 * 8);
+    button.Paint(true, false, StateDown);
+    EXPECT_EQ(button.At(10, 5), c.pressedBox);
+    EXPECT_EQ(button.At(0, 0), c.selection);
+    button.Paint(false, false, StateDown);
+    EXPECT_EQ(button.At(10, 5), c.face) << "pressed by key: the face inside the frame";
+    EXPECT_EQ(button.At(0, 9), c.selection);
+    button.look.enabled = false;
+    button.Paint(true, true, StateUp);
+    EXPECT_EQ(CountOf(button.Image(), c.face), 200) << "disabled: no box, no frame";
   }
 }
 
-TEST_F(ButtonShapedStylesTest, TheSeeThroughButtonShowsTheBackgroundItCaptured) {
+TEST_F(ButtonShapedStylesWindowTest, TheSeeThroughButtonShowsTheBackgroundItCaptured) {
   window_->setAutoFillBackground(true);
   const auto paintWindow = [this](QColor colour) {
     QPalette palette = window_->palette();
@@ -195,22 +190,22 @@ TEST_F(ButtonShapedStylesTest, TheSeeThroughButtonShowsTheBackgroundItCaptured) 
 }
 
 TEST_F(ButtonShapedStylesTest, TheOvalShowsItsOutlineOnlyWhileHoveredOrPressed) {
-  PaintableButton& button = StyleButton(StyleOval, {40, 20});
-  button.ShowLook(false, true, StateUp);
-  EXPECT_EQ(CountOf(button.Surface(), kFace), 40 * 20) << "a face-coloured outline";
-  button.ShowLook(true, false, StateUp);
-  EXPECT_EQ(At(button, 20, 0), kShadow);
-  EXPECT_EQ(At(button, 20, 10), kFace);
-  EXPECT_EQ(At(button, 0, 0), kFace) << "outside the ellipse";
-  button.ShowLook(false, false, StateDown);
-  EXPECT_EQ(At(button, 20, 0), kDarkShadow);
-  EXPECT_EQ(At(button, 20, 10), 0xA0A0A0u) << "the face darkened by 32";
-  button.SetEnabled(false);
-  button.ShowLook(true, true, StateUp);
-  EXPECT_EQ(CountOf(button.Surface(), kFace), 40 * 20) << "disabled: no ellipse";
+  LookOnSurface button(StyleOval, {40, 20});
+  button.Paint(false, true, StateUp);
+  EXPECT_EQ(CountOf(button.Image(), kFace), 40 * 20) << "a face-coloured outline";
+  button.Paint(true, false, StateUp);
+  EXPECT_EQ(button.At(20, 0), kShadow);
+  EXPECT_EQ(button.At(20, 10), kFace);
+  EXPECT_EQ(button.At(0, 0), kFace) << "outside the ellipse";
+  button.Paint(false, false, StateDown);
+  EXPECT_EQ(button.At(20, 0), kDarkShadow);
+  EXPECT_EQ(button.At(20, 10), 0xA0A0A0u) << "the face darkened by 32";
+  button.look.enabled = false;
+  button.Paint(true, true, StateUp);
+  EXPECT_EQ(CountOf(button.Image(), kFace), 40 * 20) << "disabled: no ellipse";
 }
 
-TEST_F(ButtonShapedStylesTest, TheOvalsShapeAndPaintAreOneEvenEllipseUnderACentredPen) {
+TEST_F(ButtonShapedStylesWindowTest, TheOvalsShapeAndPaintAreOneEvenEllipseUnderACentredPen) {
   // Odd and even sizes, wide and square and tiny, hovered and pressed: the shown pixels are what
   // is painted, the two halves match, and the 2-px pen is centred on the curve, so the shape cuts
   // its outer half away and one pixel of it shows at each end of the axes.
@@ -275,9 +270,9 @@ TEST_F(ButtonShapedStylesTest, TheOvalsShapeAndPaintAreOneEvenEllipseUnderACentr
 }
 
 TEST_F(ButtonShapedStylesTest, TheHoveredOvalAt30By16ShowsOnlyThePensInnerHalf) {
-  PaintableButton& button = StyleButton(StyleOval, {30, 16});
-  button.ShowLook(true, false, StateUp);
-  const QStringList top = MapOf(button, {{kShadow, '#'}, {kFace, '.'}}).mid(0, 8);
+  LookOnSurface button(StyleOval, {30, 16});
+  button.Paint(true, false, StateUp);
+  const QStringList top = button.MapNow({{kShadow, '#'}, {kFace, '.'}}).mid(0, 8);
   EXPECT_EQ(top, QStringList({"..........##########..........", "......####..........####......",
                               "....##..................##....", "...#......................#...",
                               "..#........................#..", ".#..........................#.",

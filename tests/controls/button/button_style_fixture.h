@@ -7,17 +7,10 @@
 #include "controls/button/paint_flags.h"
 #include "desktop/property_bag.h"
 #include "tests/controls/button/button_fixture.h"
+#include "tests/controls/button/look_on_surface.h"
 #include "tests/support/pixel_map.h"
 
 namespace controls::testing {
-
-// The fixed scheme's colours, so that a look can be spelt out pixel by pixel.
-inline constexpr Rgb kFace = 0xC0C0C0;
-inline constexpr Rgb kLight = 0xDFDFDF;
-inline constexpr Rgb kHighlight = 0xFFFFFF;
-inline constexpr Rgb kShadow = 0x808080;
-inline constexpr Rgb kDarkShadow = 0x000000;
-inline constexpr Rgb kFocusDot = 0x3F3F3F;  // the face under the inverting focus rectangle
 
 // A window of styled buttons whose focus rests on a text box, so that no button looks like the
 // default one unless a test marks it with SetDefaultButton.
