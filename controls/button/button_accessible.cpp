@@ -9,6 +9,7 @@
 
 #include "controls/button/access_keys.h"
 #include "controls/button/styled_button.h"
+#include "desktop/accessible_factory.h"
 
 namespace controls {
 
@@ -104,7 +105,7 @@ class AccessibleButton : public QAccessibleWidget {
   const StyledButton& Button() const { return *static_cast<const StyledButton*>(widget()); }
 };
 
-QAccessibleInterface* InterfaceOf(const QString&, QObject* object) {
+QAccessibleInterface* InterfaceOf(QObject* object) {
   if (auto* button = qobject_cast<StyledButton*>(object)) return new AccessibleButton(button);
   return nullptr;
 }
@@ -131,12 +132,7 @@ void TellPressAndCheckChanged(StyledButton& button, PressAndCheck& told) {
 }  // namespace
 
 void ExposeToAssistiveTools(StyledButton& button) {
-  static const bool installed = [] {
-    QAccessible::installFactory(&InterfaceOf);
-    return true;
-  }();
-  (void)installed;
-
+  platform::AddAccessibleMaker(&InterfaceOf);
   auto told = std::make_shared<PressAndCheck>(PressAndCheckOf(button));
   const QStringView captionChanged = StyledButton::RowOf(SavedKey::Caption).notified;
   QObject::connect(&button, &platform::UserControl::PropertyChangedNotified, &button,

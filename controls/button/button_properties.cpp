@@ -256,14 +256,8 @@ void StyledButton::Refresh() {
   Redraw(Memory().LastState, true);
 }
 
-Rgb StyledButton::TranslateColor(ColourValue value) { return TranslateColour(value); }
-
 Rgb StyledButton::ShadeColor(Rgb colour, std::int32_t amount, bool proportionalBlue) const {
   return ShadeColour(colour, amount, proportionalBlue, IsSet(Saved().SoftBevel));
-}
-
-Rgb StyledButton::BlendWithWhite(Rgb colour, std::int32_t level) {
-  return controls::BlendWithWhite(colour, level);
 }
 
 ContainerColours StyledButton::ContainerColoursNow() const {

@@ -1,6 +1,7 @@
 // The button's saved keys: the one table that loading, saving and the writes' notifications read.
 #include "controls/button/button_saved_keys.h"
 
+#include "controls/button/button_colours.h"
 #include "controls/button/styled_button.h"
 #include "desktop/property_bag.h"
 
@@ -52,12 +53,10 @@ void SaveCaption(const StyledButton&, const SavedProperties& saved, PropertyBag&
 // A colour's default, from the values read before it or from the system as it is now, as RGB.
 using ColourDefault = ColourValue (*)(const SavedProperties& saved);
 ColourValue FaceNow(const SavedProperties&) {
-  return StyledButton::TranslateColor(
-      platform::SystemColourValue(platform::system_colour::kButtonFace));
+  return TranslateColour(platform::SystemColourValue(platform::system_colour::kButtonFace));
 }
 ColourValue TextNow(const SavedProperties&) {
-  return StyledButton::TranslateColor(
-      platform::SystemColourValue(platform::system_colour::kButtonText));
+  return TranslateColour(platform::SystemColourValue(platform::system_colour::kButtonText));
 }
 ColourValue FaceRead(const SavedProperties& saved) { return saved.BackColor; }
 ColourValue TextRead(const SavedProperties& saved) { return saved.ForeColor; }

@@ -117,7 +117,8 @@ class StyledButton : public platform::UserControl {
   // Whether the last paint showed the button down: pressed, or a toggle that is on.
   bool ShownDown() const { return Memory().LastState == StateDown; }
 
-  // What the tests read.
+  // Everything the button holds, for what draws or checks it from outside: the preview tool
+  // takes its window shape from here.
   const ButtonFields& Fields() const { return fields_; }
 
   // Paints the button in the state asked for; unless forced, only if the state or the caption
@@ -127,10 +128,6 @@ class StyledButton : public platform::UserControl {
   void ApplyColorScheme();
   // Moves each channel by the amount (halved with SoftBevel), or blue in proportion to itself.
   Rgb ShadeColor(Rgb colour, std::int32_t amount, bool proportionalBlue) const;
-  // Mixes the colour with white; level 255 is white.
-  static Rgb BlendWithWhite(Rgb colour, std::int32_t level);
-  // A colour value as RGB; black for a value that names no colour.
-  static Rgb TranslateColor(ColourValue value);
   // A picture's own size in pixels, halves to even.
   static QSize PicturePixels(const platform::Picture& picture);
 

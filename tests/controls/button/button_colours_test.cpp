@@ -36,10 +36,10 @@ TEST_F(ButtonColoursTest, ShadeColorMovesEveryChannelAndClamps) {
 }
 
 TEST(BlendWithWhite, KeepsAShareOfTheColourAndIgnoresSoftBevel) {
-  EXPECT_EQ(StyledButton::BlendWithWhite(0x000000, 176), 0xB0B0B0u);
-  EXPECT_EQ(StyledButton::BlendWithWhite(0xFFFFFF, 176), 0xFFFFFFu);
-  EXPECT_EQ(StyledButton::BlendWithWhite(0x800000, 176), 0xD7B0B0u);  // 176 + 79 * 128 / 255
-  EXPECT_EQ(StyledButton::BlendWithWhite(0x0000FF, 128), 0x8080FFu);
+  EXPECT_EQ(controls::BlendWithWhite(0x000000, 176), 0xB0B0B0u);
+  EXPECT_EQ(controls::BlendWithWhite(0xFFFFFF, 176), 0xFFFFFFu);
+  EXPECT_EQ(controls::BlendWithWhite(0x800000, 176), 0xD7B0B0u);  // 176 + 79 * 128 / 255
+  EXPECT_EQ(controls::BlendWithWhite(0x0000FF, 128), 0x8080FFu);
 }
 
 TEST_F(ButtonColoursTest, CustomSchemeDerivesEveryEdgeFromTheFace) {
@@ -114,7 +114,7 @@ TEST_F(ButtonColoursTest, SystemSchemeReadsTheDesktopPalette) {
     EXPECT_EQ(f.colours.HighlightColor, 0xFFFFFFu);
     EXPECT_EQ(f.colours.DarkShadowColor, 0x646F71u);
     EXPECT_EQ(f.colours.SelectionColor, 0xC56A31u);
-    EXPECT_EQ(f.colours.SelectionFaceColor, StyledButton::BlendWithWhite(0xC56A31, 176));
+    EXPECT_EQ(f.colours.SelectionFaceColor, controls::BlendWithWhite(0xC56A31, 176));
   }
 }
 
