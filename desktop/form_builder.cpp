@@ -203,6 +203,8 @@ QIcon IconOf(const QString& files) {
   return icon;
 }
 
+}  // namespace
+
 void ApplyFormSettings(QWidget& window, const FormDesign& design, QWidget* owner) {
   const QJsonObject& settings = design.settings;
   const QString where = design.file + QStringLiteral(", window '") + design.name + u'\'';
@@ -222,8 +224,6 @@ void ApplyFormSettings(QWidget& window, const FormDesign& design, QWidget* owner
   // Every window is of one size; only a design with a maximize button may be made larger.
   if (!FlagOf(settings, "maxButton", false)) KeepFromMaximizing(window);
 }
-
-}  // namespace
 
 void FormControls::MissingControl(const QString& name) const {
   throw ClassicError(errors::kInvalidFileFormat,
