@@ -45,6 +45,9 @@ frmProgress::~frmProgress() {
 }
 
 void frmProgress::ConnectHandlers() {
+  panel_ = &controls_.Get<controls::FramedPanel>(QStringLiteral("LinuxFrame"));
+  log_ = &controls_.Get<platform::ListBox>(QStringLiteral("lstProgress"));
+  button_ = &controls_.Get<controls::StyledButton>(QStringLiteral("cClose"));
   OnControlEvent(cClose(), "Click", this, [this] {
     if (ShowsTheControls()) cClose_Click();
   });
@@ -53,18 +56,6 @@ void frmProgress::ConnectHandlers() {
 }
 
 bool frmProgress::ShowsTheControls() const { return LinuxFrame().window() == this; }
-
-controls::FramedPanel& frmProgress::LinuxFrame() const {
-  return controls_.Get<controls::FramedPanel>(QStringLiteral("LinuxFrame"));
-}
-
-platform::ListBox& frmProgress::lstProgress() const {
-  return controls_.Get<platform::ListBox>(QStringLiteral("lstProgress"));
-}
-
-controls::StyledButton& frmProgress::cClose() const {
-  return controls_.Get<controls::StyledButton>(QStringLiteral("cClose"));
-}
 
 void frmProgress::ShowCompleted() {
   completed_ = true;

@@ -30,9 +30,9 @@ class frmProgress : public QWidget {
   frmProgress(QWidget* owner, ProgressContent& content);
   ~frmProgress() override;
 
-  controls::FramedPanel& LinuxFrame() const;
-  platform::ListBox& lstProgress() const;
-  controls::StyledButton& cClose() const;
+  controls::FramedPanel& LinuxFrame() const { return *panel_; }
+  platform::ListBox& lstProgress() const { return *log_; }
+  controls::StyledButton& cClose() const { return *button_; }
 
   // A run completed: the button now only closes the window, and the panel titles the log.
   void ShowCompleted();
@@ -48,6 +48,7 @@ class frmProgress : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Finds the controls and hears their events.
   void ConnectHandlers();
   // Whether the controls are this window's: a window that has closed may wait to be deleted
   // while the next one shows them.
@@ -57,6 +58,10 @@ class frmProgress : public QWidget {
   void lstProgress_MouseMove();
 
   platform::FormControls controls_;
+  // Found by name once: the log is asked for at every line of a run.
+  controls::FramedPanel* panel_ = nullptr;
+  platform::ListBox* log_ = nullptr;
+  controls::StyledButton* button_ = nullptr;
   QPointer<ProgressContent> content_;
   // A run that has not completed is cancelled, by ending the program, when the window closes.
   bool completed_ = false;
