@@ -5,6 +5,7 @@
 #include "app/button_events.h"
 #include "app/control_kinds.h"
 #include "app/program_life.h"
+#include "app/progress_content.h"
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
 #include "desktop/form_texts.h"
@@ -29,27 +30,32 @@ QString Shown(const QString& text) {
 
 frmProgress::frmProgress(QWidget* owner) {
   setAttribute(Qt::WA_DeleteOnClose);
-  controls_ = platform::BuildForm(
-      *this, platform::LoadFormDesign(QStringLiteral(":/forms/frmProgress.json")),
-      ProgramControlKinds(), owner);
-  OnControlEvent(cClose(), "Click", this, [this] { cClose_Click(); });
+  controls_ = ProgressContent::BuildInto(*this, owner);
+  ConnectHandlers();
+}
+
+frmProgress::frmProgress(QWidget* owner, ProgressContent& content) : content_(&content) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  controls_ = content.ShowIn(*this, owner);
+  ConnectHandlers();
+}
+
+frmProgress::~frmProgress() {
+  if (content_ != nullptr) content_->TakeBack(*this);
+}
+
+void frmProgress::ConnectHandlers() {
+  panel_ = &controls_.Get<controls::FramedPanel>(QStringLiteral("LinuxFrame"));
+  log_ = &controls_.Get<platform::ListBox>(QStringLiteral("lstProgress"));
+  button_ = &controls_.Get<controls::StyledButton>(QStringLiteral("cClose"));
+  OnControlEvent(cClose(), "Click", this, [this] {
+    if (ShowsTheControls()) cClose_Click();
+  });
   lstProgress().viewport()->installEventFilter(this);
   lstProgress().viewport()->setMouseTracking(true);
 }
 
-frmProgress::~frmProgress() = default;
-
-controls::FramedPanel& frmProgress::LinuxFrame() const {
-  return controls_.Get<controls::FramedPanel>(QStringLiteral("LinuxFrame"));
-}
-
-platform::ListBox& frmProgress::lstProgress() const {
-  return controls_.Get<platform::ListBox>(QStringLiteral("lstProgress"));
-}
-
-controls::StyledButton& frmProgress::cClose() const {
-  return controls_.Get<controls::StyledButton>(QStringLiteral("cClose"));
-}
+bool frmProgress::ShowsTheControls() const { return LinuxFrame().window() == this; }
 
 void frmProgress::ShowCompleted() {
   completed_ = true;
@@ -79,7 +85,8 @@ void frmProgress::Form_Unload() {
 void frmProgress::cClose_Click() { close(); }
 
 bool frmProgress::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lstProgress().viewport() && event->type() == QEvent::MouseMove) {
+  if (watched == lstProgress().viewport() && event->type() == QEvent::MouseMove &&
+      ShowsTheControls()) {
     lstProgress_MouseMove();
   }
   return QWidget::eventFilter(watched, event);

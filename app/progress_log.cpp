@@ -24,7 +24,7 @@ void ProgressLog::OpenWindow() {
   // A join started from the file manager has no main window on the screen: its log stands
   // alone, in the middle of the screen.
   QWidget* owner = main_.isVisible() ? &main_ : nullptr;
-  window_ = new frmProgress(owner);
+  window_ = new frmProgress(owner, content_);
   if (owner == nullptr) platform::ShowOnTaskBar(*window_);
   QObject::connect(window_, &frmProgress::Unloaded, window_, [this] { window_ = nullptr; });
   platform::CentreWindow(*window_, owner);

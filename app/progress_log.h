@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/launcher_entry.h"
+#include "app/progress_content.h"
 #include "split/split_host.h"
 
 namespace app {
@@ -21,7 +22,7 @@ class frmProgress;
 // A progress window closed while a run goes on (possible once a run has completed and its button
 // reads "&OK") is gone for good: the run carries on to its end on disk, and its remaining lines
 // and captions are dropped rather than shown in a window the user closed. The next run opens a
-// fresh window.
+// new window, which shows the same controls as they were designed: an empty log.
 class ProgressLog : public split::SplitHost {
  public:
   // `main` is the window the progress window belongs to while it is shown; `refused` tells a
@@ -57,6 +58,8 @@ class ProgressLog : public split::SplitHost {
 
   QWidget& main_;
   std::function<void(split::Refusal)> refused_;
+  // Built with the first window, for every window after it.
+  ProgressContent content_;
   QPointer<frmProgress> window_;
   // The panel's caption when the run started, which the share done follows while it runs.
   QString runCaption_;

@@ -214,6 +214,8 @@ QIcon IconOf(const QString& files) {
   return icon;
 }
 
+}  // namespace
+
 void ApplyFormSettings(QWidget& window, const FormDesign& design, QWidget* owner) {
   const QJsonObject& settings = design.settings;
   const QString where = design.file + QStringLiteral(", window '") + design.name + u'\'';
@@ -233,8 +235,6 @@ void ApplyFormSettings(QWidget& window, const FormDesign& design, QWidget* owner
   // Every window is of one size; only a design with a maximize button may be made larger.
   if (!FlagOf(settings, "maxButton", false)) KeepFromMaximizing(window);
 }
-
-}  // namespace
 
 void FormControls::MissingControl(const QString& name) const {
   throw ClassicError(errors::kInvalidFileFormat,

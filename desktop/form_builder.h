@@ -82,6 +82,10 @@ class FormControls {
 FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlKinds& kinds,
                        QWidget* owner = nullptr);
 
+// Gives `window` the settings of its design alone, as BuildForm does, for a window that is to
+// show controls built before (a window shown again takes the controls of the one it follows).
+void ApplyFormSettings(QWidget& window, const FormDesign& design, QWidget* owner = nullptr);
+
 // Places a window at the centre of its owner, or of the screen when it has none, where the
 // platform lets a program place its windows (desktop/window_place.h); elsewhere the window
 // stands where the compositor puts it.

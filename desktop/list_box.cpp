@@ -57,6 +57,16 @@ void ListBox::AddEntry(const QString& entry) {
   AddEntry(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
+void ListBox::Clear() {
+  nextFrame_.stop();
+  entries_->Clear();
+  lastShown_.invalidate();
+  rowHeight_ = 0;
+  verticalScrollBar()->setValue(0);
+  updateGeometries();
+  viewport()->update();
+}
+
 int ListBox::count() const { return entries_->Count(); }
 
 void ListBox::setCurrentRow(int row) {

@@ -30,6 +30,8 @@ class ListBox : public QListView {
   // Adds an entry at the end, without selecting it or scrolling to it.
   void AddEntry(std::string_view utf8);
   void AddEntry(const QString& entry);
+  // Removes every entry, as a new list holds none: nothing selected, scrolled to the top.
+  void Clear();
   // Named as QListWidget names them.
   int count() const;
   void setCurrentRow(int row);

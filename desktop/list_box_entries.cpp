@@ -14,6 +14,14 @@ void ListBoxEntries::Publish() {
   endInsertRows();
 }
 
+void ListBoxEntries::Clear() {
+  beginResetModel();
+  text_.clear();
+  ends_.clear();
+  published_ = 0;
+  endResetModel();
+}
+
 QString ListBoxEntries::Entry(int row) const {
   const std::uint32_t begin = row == 0 ? 0 : ends_[row - 1];
   return QString::fromUtf8(text_.constData() + begin, ends_[row] - begin);

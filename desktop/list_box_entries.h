@@ -9,7 +9,8 @@
 namespace platform {
 
 // The entries of a list box, kept as one run of UTF-8 text and where each entry ends: a log of a
-// hundred thousand lines costs a few megabytes, not an object per line. Entries are only added.
+// hundred thousand lines costs a few megabytes, not an object per line. Entries are added one by
+// one and removed all at once.
 //
 // An entry is stored at once, but the views learn of it (the model's rows grow) only when the
 // entries are published: telling every view and selection of each row as it comes would cost
@@ -23,6 +24,8 @@ class ListBoxEntries : public QAbstractListModel {
   void Append(std::string_view utf8);
   // Makes the entries appended since the last time rows of the model.
   void Publish();
+  // Removes every entry, published or not.
+  void Clear();
   // Every entry, published or not.
   int Count() const { return static_cast<int>(ends_.size()); }
   bool HasUnpublished() const { return published_ < Count(); }

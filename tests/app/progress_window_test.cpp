@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/app/window_fixture.h"
 
@@ -276,6 +277,77 @@ TEST_F(ProgressWindowTest, ClosingTheWindowDuringALaterRunLetsTheRunFinishUnseen
 
   Click(window.cSplit());
   EXPECT_EQ(Lines(Progress()), RunLines(3, std::vector<int>(8, 1024)));
+}
+
+// The window's controls are built once: a later run opens a new window around the same panel,
+// log and button, which show and behave as they did in the first window, whatever the first
+// left behind (a selected row, a tooltip the pointer changed, the captions of a completed run).
+TEST_F(ProgressWindowTest, ALaterWindowShowsTheFirstWindowsControlsAsTheyWereDesigned) {
+  struct Opening {
+    QPointer<QWidget> window, panel, log, button;
+    QString title, panelCaption, buttonCaption, toolTip;
+    QStringList lines;
+    bool logHasTheFocus = false;
+    bool selected = false;
+    QImage look;
+  };
+  std::vector<Opening> openings;
+  openings.reserve(3);  // looked at while later ones come
+  bool cancel = false;
+  // Looked at on the run's first turn of the event loop, when its first three lines are in.
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    frmProgress* progress = window.ProgressWindow();
+    if (progress == nullptr || (!openings.empty() && openings.back().window == progress)) return;
+    openings.push_back(
+        {progress, &progress->LinuxFrame(), &progress->lstProgress(), &progress->cClose(),
+         progress->windowTitle(), progress->LinuxFrame().Caption(), progress->cClose().Caption(),
+         progress->lstProgress().toolTip(), Lines(*progress),
+         progress->focusWidget() == &progress->lstProgress(),
+         progress->lstProgress().selectionModel()->hasSelection(), progress->grab().toImage()});
+    if (cancel) Click(progress->cClose());
+  });
+  probe.start(0);
+  Prepare(SourceFile(10), "1", 1);
+  const QStringList firstLines = RunLines(1, {10}).mid(0, 3);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Click(window.cSplit());
+    ASSERT_EQ(openings.size(), run + 1u);
+    EXPECT_EQ(Lines(Progress()), RunLines(1, {10}));
+    // What a person leaves behind: a row selected, the tooltip the pointer set.
+    Progress().lstProgress().setCurrentRow(2);
+    QTest::mouseMove(Progress().lstProgress().viewport(), QPoint(20 + run, 5));
+    ASSERT_NE(Progress().lstProgress().toolTip(), "status log");
+    Click(Progress().cClose());
+    // The next run's folder is SplitFile1 again, and its lines the same.
+    std::filesystem::remove_all(Folder(1).toStdString());
+  }
+  const Opening& first = openings[0];
+  for (const Opening& opening : openings) {
+    EXPECT_EQ(opening.title, " Please wait . . .");
+    EXPECT_EQ(opening.panelCaption, "Splitting file in progress; Please wait . . .");
+    EXPECT_EQ(opening.buttonCaption, "&Cancel");
+    EXPECT_EQ(opening.toolTip, "status log");
+    EXPECT_EQ(opening.lines, firstLines) << "the log starts empty";
+    EXPECT_TRUE(opening.logHasTheFocus);
+    EXPECT_FALSE(opening.selected);
+  }
+  const Opening& second = openings[1];
+  EXPECT_NE(second.window, first.window) << "a window of its own";
+  EXPECT_EQ(second.panel, first.panel) << "the same panel";
+  EXPECT_EQ(second.log, first.log) << "the same log";
+  EXPECT_EQ(second.button, first.button) << "the same button";
+  ASSERT_FALSE(first.look.isNull());
+  EXPECT_TRUE(second.look == first.look) << "the second window looks as the first did";
+
+  // Its button cancels as the first window's did: closing the window ends the program.
+  cancel = true;
+  Click(window.cSplit());
+  ASSERT_EQ(openings.size(), 3u);
+  EXPECT_EQ(openings[2].button, first.button);
+  EXPECT_EQ(window.ProgressWindow(), nullptr);
+  EXPECT_EQ(services.programEnds, 1);
 }
 
 }  // namespace

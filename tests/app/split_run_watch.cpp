@@ -29,11 +29,14 @@ void SplitRunWatch::Follow(frmProgress& window) {
     if (followed == &window) return;
   }
   followed_.emplace_back(&window);
-  // The log of a window lives and dies with it.
+  // A window's log is what its list receives while the window shows it: a later window shows
+  // the same list, and follows it from its own first line.
   auto log = std::make_shared<WindowLog>();
   platform::ListBox* list = &window.lstProgress();
-  connect(list, &platform::ListBox::EntryAdded, this,
-          [this, list, log](int row) { OnLine(*log, list->Entry(row)); });
+  const QPointer<frmProgress> shown(&window);
+  connect(list, &platform::ListBox::EntryAdded, &window, [this, list, log, shown](int row) {
+    if (list->window() == shown.data()) OnLine(*log, list->Entry(row));
+  });
 }
 
 void SplitRunWatch::OnLine(WindowLog& log, const QString& line) {

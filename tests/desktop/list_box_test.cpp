@@ -113,6 +113,34 @@ TEST_F(ListBoxTest, APersonSelectsARowByClickAndMovesWithTheKeys) {
   EXPECT_EQ(list.selectionModel()->selectedIndexes().size(), 1);
 }
 
+// A list emptied after a long log, scrolled and with a row selected, is as a new one: nothing
+// selected or current, the scroll bar at the top with nothing to scroll, the same pixels; and it
+// fills again from its first row, with the entries not yet shown gone too.
+TEST_F(ListBoxTest, AnEmptiedListIsAsANewOneAndFillsAgainFromItsTop) {
+  AddLines(0, 40);
+  list.ShowAddedEntries();
+  list.setCurrentRow(30);
+  list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+  AddLines(40, 45);  // stored, not shown yet
+  list.Clear();
+  EXPECT_EQ(list.count(), 0);
+  EXPECT_EQ(list.model()->rowCount(), 0);
+  EXPECT_EQ(list.SelectedEntry(), QString());
+  EXPECT_FALSE(list.currentIndex().isValid());
+  EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+  EXPECT_EQ(list.verticalScrollBar()->maximum(), 0);
+
+  ListBox fresh;
+  fresh.resize(list.size());
+  fresh.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+  for (ListBox* shown : {&list, &fresh}) shown->AddEntry(QStringLiteral("first again"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(list.Entry(0), "first again");
+  EXPECT_EQ(list.model()->rowCount(), 1) << "the first entry is shown at once, as in a new list";
+  EXPECT_EQ(list.grab().toImage(), fresh.grab().toImage());
+}
+
 TEST_F(ListBoxTest, AssistiveTechnologySeesAListOfItsEntries) {
   list.AddEntry(QStringLiteral("Creating Destination folder for Split files . . ."));
   list.AddEntry(QStringLiteral("Split file 001  created  1024 Bytes"));
