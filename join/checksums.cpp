@@ -81,10 +81,21 @@ ChecksumsInStep::~ChecksumsInStep() = default;
 void ChecksumsInStep::PieceWritten(std::int64_t number) { state_->pool.Add(number); }
 
 void ChecksumsInStep::Publish(const std::string& joinedName, const std::function<void()>& waiting) {
+  EndList(joinedName, waiting);
+  state_->sums.Publish();
+}
+
+void ChecksumsInStep::Finish(const std::string& joinedName, const std::function<void()>& waiting) {
+  EndList(joinedName, waiting);
+  state_->sums.CloseUnsynced();
+}
+
+void ChecksumsInStep::PublishSynced() { state_->sums.Publish(); }
+
+void ChecksumsInStep::EndList(const std::string& joinedName, const std::function<void()>& waiting) {
   const std::string joined = state_->pool.Finish(waiting);
   state_->lines.Add(Line(joined, joinedName));
   state_->lines.Flush();
-  state_->sums.Publish();
 }
 
 void WriteChecksums(const platform::Folder& folder, std::int64_t pieceCount,

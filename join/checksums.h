@@ -39,8 +39,14 @@ class ChecksumsInStep {
   // Waits for the digests, telling `waiting` every tenth of a second, ends the list with the
   // line of the joined file, `joinedName`, and gives it its name.
   void Publish(const std::string& joinedName, const std::function<void()>& waiting);
+  // The same in two steps, for a split that syncs its whole file system in between: Finish ends
+  // the list and closes it unsynced, PublishSynced names it once the sync has put it on the disk.
+  void Finish(const std::string& joinedName, const std::function<void()>& waiting);
+  void PublishSynced();
 
  private:
+  void EndList(const std::string& joinedName, const std::function<void()>& waiting);
+
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -232,12 +232,17 @@ void ProduceJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle, E
 // file cut off in its piece list would join only some pieces, or with no output name copy them
 // onto the first one. A failure or an ending signal takes the temporary away.
 template <typename Produce>
-void WriteBatchFile(const platform::Folder& folder, Produce&& produce) {
-  platform::PublishedFile batch(folder, kJoinBatchName, "batch");
+void FillBatchFile(platform::PublishedFile& batch, Produce&& produce) {
   platform::BoundedWriter writer(batch.file());
   produce(writer);
   writer.Add(kLineEnd);
   writer.Flush();
+}
+
+template <typename Produce>
+void WriteBatchFile(const platform::Folder& folder, Produce&& produce) {
+  platform::PublishedFile batch(folder, kJoinBatchName, "batch");
+  FillBatchFile(batch, produce);
   batch.Publish();
 }
 
@@ -255,9 +260,17 @@ void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand
 
 void WriteJoinBatch(const platform::Folder& folder, std::int64_t pieceCount,
                     std::string_view sourceTitle) {
-  WriteBatchFile(folder, [&](platform::BoundedWriter& writer) {
+  platform::PublishedFile batch(folder, kJoinBatchName, "batch");
+  WriteUnsyncedJoinBatch(batch, pieceCount, sourceTitle);
+  batch.Publish();
+}
+
+void WriteUnsyncedJoinBatch(platform::PublishedFile& batch, std::int64_t pieceCount,
+                            std::string_view sourceTitle) {
+  FillBatchFile(batch, [&](platform::BoundedWriter& writer) {
     ProduceJoinCommand(pieceCount, sourceTitle, [&](std::string_view part) { writer.Add(part); });
   });
+  batch.CloseUnsynced();
 }
 
 }  // namespace split

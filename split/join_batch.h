@@ -7,7 +7,8 @@
 
 namespace platform {
 class Folder;
-}
+class PublishedFile;
+}  // namespace platform
 
 // JoinFile.bat: the batch file that joins the pieces back into the source on Windows.
 namespace split {
@@ -63,5 +64,10 @@ void WriteJoinBatch(const platform::Folder& folder, std::string_view joinCommand
 // with the number of pieces.
 void WriteJoinBatch(const platform::Folder& folder, std::int64_t pieceCount,
                     std::string_view sourceTitle);
+// Fills `batch`, JoinFile.bat's temporary, with that same command and closes it unsynced and
+// unnamed, for a split that puts it on the disk with the one sync that waits for its pieces and
+// names it afterwards (PublishedFile::Publish): a wait fewer than WriteJoinBatch's.
+void WriteUnsyncedJoinBatch(platform::PublishedFile& batch, std::int64_t pieceCount,
+                            std::string_view sourceTitle);
 
 }  // namespace split
