@@ -56,9 +56,13 @@ class ConsoleHost : public split::SplitHost {
   void PieceWritten(const platform::Folder& folder, std::int32_t number) override {
     if (checksumsJoinedName_) SumsFor(folder).PieceWritten(number);
   }
+  // The list goes to the disk in the run's one wait for the pieces, and gets its name after it.
+  void AllPiecesWritten(const platform::Folder& folder, std::int32_t) override {
+    if (checksumsJoinedName_) SumsFor(folder).Finish(*checksumsJoinedName_, [] {});
+  }
   void PiecesOnDisk(const platform::Folder& folder, std::int32_t) override {
     if (!checksumsJoinedName_) return;
-    SumsFor(folder).Publish(*checksumsJoinedName_, [] {});
+    SumsFor(folder).Publish();
     sums_.reset();
   }
   void Completed() override {}

@@ -80,19 +80,14 @@ ChecksumsInStep::~ChecksumsInStep() = default;
 
 void ChecksumsInStep::PieceWritten(std::int64_t number) { state_->pool.Add(number); }
 
-void ChecksumsInStep::Publish(const std::string& joinedName, const std::function<void()>& waiting) {
+void ChecksumsInStep::Finish(const std::string& joinedName, const std::function<void()>& waiting) {
   const std::string joined = state_->pool.Finish(waiting);
   state_->lines.Add(Line(joined, joinedName));
   state_->lines.Flush();
-  state_->sums.Publish();
+  state_->sums.CloseUnsynced();
 }
 
-void WriteChecksums(const platform::Folder& folder, std::int64_t pieceCount,
-                    const std::string& joinedName) {
-  ChecksumsInStep sums(folder);
-  for (std::int64_t number = 1; number <= pieceCount; ++number) sums.PieceWritten(number);
-  sums.Publish(joinedName, [] {});
-}
+void ChecksumsInStep::Publish() { state_->sums.Publish(); }
 
 namespace {
 

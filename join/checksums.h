@@ -37,18 +37,16 @@ class ChecksumsInStep {
   // Piece `number` is whole and closed; pieces come in order, from 1 on.
   void PieceWritten(std::int64_t number);
   // Waits for the digests, telling `waiting` every tenth of a second, ends the list with the
-  // line of the joined file, `joinedName`, and gives it its name.
-  void Publish(const std::string& joinedName, const std::function<void()>& waiting);
+  // line of the joined file, `joinedName`, and closes it unsynced and unnamed: the split puts it
+  // on the disk with the one sync of its file system that waits for the pieces.
+  void Finish(const std::string& joinedName, const std::function<void()>& waiting);
+  // Gives the finished list its name, once that sync is over.
+  void Publish();
 
  private:
   struct State;
   std::unique_ptr<State> state_;
 };
-
-// Writes SHA256SUMS into `folder` for the pieces 1 to `pieceCount` in it and for the file they
-// join into, `joinedName`, from the pieces as they are on disk, as ChecksumsInStep does.
-void WriteChecksums(const platform::Folder& folder, std::int64_t pieceCount,
-                    const std::string& joinedName);
 
 // The digests SHA256SUMS holds for one join: each piece's and the joined file's, as 64
 // lower-case hexadecimal digits, all NUL where the list names none. Every other name in the list

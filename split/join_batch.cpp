@@ -235,17 +235,17 @@ std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTit
   return command;
 }
 
-// The file is written under a temporary name and takes its own only when whole and on the disk:
-// a batch file cut off in its piece list would join only some pieces, or with no output name copy
-// them onto the first one. A failure or an ending signal takes the temporary away.
-void WriteJoinBatch(const platform::Folder& folder, std::int64_t pieceCount,
+// The file is written under a temporary name, which the split changes to its own only when it is
+// whole and on the disk: a batch file cut off in its piece list would join only some pieces, or
+// with no output name copy them onto the first one. A failure or an ending signal takes the
+// temporary away.
+void WriteJoinBatch(platform::PublishedFile& batch, std::int64_t pieceCount,
                     std::string_view sourceTitle) {
-  platform::PublishedFile batch(folder, kJoinBatchName, "batch");
   platform::BoundedWriter writer(batch.file());
   ProduceJoinCommand(pieceCount, sourceTitle, [&](std::string_view part) { writer.Add(part); });
   writer.Add(kLineEnd);
   writer.Flush();
-  batch.Publish();
+  batch.CloseUnsynced();
 }
 
 }  // namespace split

@@ -7,7 +7,8 @@
 
 namespace platform {
 class Folder;
-}
+class PublishedFile;
+}  // namespace platform
 
 // JoinFile.bat: the batch file that joins the pieces back into the source on Windows.
 namespace split {
@@ -54,12 +55,13 @@ std::int64_t PiecesOnLine(std::int64_t firstPiece, std::int64_t lastPiece,
 //   Exit
 std::string BuildJoinCommand(std::int64_t pieceCount, std::string_view sourceTitle);
 
-// Creates JoinFile.bat in `folder` holding the join command of `pieceCount` pieces and
+// Fills `batch`, JoinFile.bat's temporary, with the join command of `pieceCount` pieces and
 // `sourceTitle` (BuildJoinCommand) and its closing CR LF, written as it is made through a buffer
-// of 64 KiB: the memory it takes does not grow with the number of pieces. The name appears only
-// once the file is whole and on the disk; a failure, or a process ended meanwhile, leaves no file
-// of that name.
-void WriteJoinBatch(const platform::Folder& folder, std::int64_t pieceCount,
+// of 64 KiB: the memory it takes does not grow with the number of pieces. It closes the file
+// unsynced and unnamed: a split puts it on the disk with the one sync that waits for its pieces,
+// and names it after that (PublishedFile::Publish). A failure, or a process ended meanwhile,
+// leaves no file of that name.
+void WriteJoinBatch(platform::PublishedFile& batch, std::int64_t pieceCount,
                     std::string_view sourceTitle);
 
 }  // namespace split

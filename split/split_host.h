@@ -38,9 +38,14 @@ class SplitHost {
   // Piece `number` is whole and closed in `folder`, for a host that reads the pieces as they
   // come, while the next ones are copied. A platform::Error raised here aborts the run.
   virtual void PieceWritten(const platform::Folder& /*folder*/, std::int32_t /*number*/) {}
-  // The run's folder once every piece is written and on the disk, before JoinFile.bat, for a host
-  // that writes more files beside them: JoinFile.bat, written last, then means that they are
-  // there too. A platform::Error raised here aborts the run like any other failure.
+  // The run's folder once every piece is written, just before the one sync that waits for them,
+  // for a host that writes more files beside them: written here and closed unsynced
+  // (platform::PublishedFile::CloseUnsynced), they reach the disk in that same wait. A
+  // platform::Error raised here aborts the run like any other failure.
+  virtual void AllPiecesWritten(const platform::Folder& /*folder*/, std::int32_t /*pieceCount*/) {}
+  // The same folder once the pieces, and whatever the host wrote beside them, are on the disk,
+  // before JoinFile.bat gets its name: the host names its files here, and JoinFile.bat, named
+  // last, then means that they are there too. A platform::Error raised here aborts the run.
   virtual void PiecesOnDisk(const platform::Folder& /*folder*/, std::int32_t /*pieceCount*/) {}
   // Every piece and JoinFile.bat are written and the last status line is logged.
   virtual void Completed() = 0;

@@ -13,6 +13,7 @@
 #include "system/error.h"
 #include "system/files.h"
 #include "system/folder.h"
+#include "system/published_file.h"
 #include "system/unfinished_file.h"
 
 namespace split {
@@ -224,12 +225,16 @@ void SplitJob::WritePieces(const SplitRequest& request, std::uint64_t pieceSize,
   host_.AppendStatus("Creating Batch to join splitted files");
   host_.Yield();
   // A JoinFile.bat means a whole run: it gets its name last, after every piece and every file
-  // that vouches for them is on the disk.
+  // that vouches for them is on the disk. Its bytes, and those of the host's files, are written
+  // before the sync that waits for the pieces, so that this one wait (a journal commit and a
+  // flush of the disk's cache) puts them all on the disk; the names follow. Made as it is
+  // written: held whole, the command of a million pieces would take tens of megabytes.
+  platform::PublishedFile batch(folder, kJoinBatchName, "batch");
+  WriteJoinBatch(batch, lastNumber, request.sourceTitle);
+  host_.AllPiecesWritten(folder, lastNumber);
   WaitForThePieces(folder);
   host_.PiecesOnDisk(folder, lastNumber);
-  // Made as it is written: held whole, the command of a million pieces would take tens of
-  // megabytes.
-  WriteJoinBatch(folder, lastNumber, request.sourceTitle);
+  batch.Publish();
 }
 
 }  // namespace split

@@ -83,7 +83,12 @@ void MarkUnfinished(const Folder& folder, const char* name) noexcept {
   markedFolder.store(folder.descriptor());
 }
 
-void ClearUnfinished() noexcept { markedFolder.store(-1); }
+void ClearUnfinished(const Folder& folder, const char* name) noexcept {
+  // Only this thread writes the mark, so it reads it without a race.
+  if (markedFolder.load() == folder.descriptor() && std::strcmp(markedName, name) == 0) {
+    markedFolder.store(-1);
+  }
+}
 
 void RemoveUnfinished() noexcept {
   const int folder = markedFolder.exchange(-1);

@@ -24,8 +24,10 @@ class EndingSignalsDeferred {
 // is cleared. Call with the ending signals deferred, right after creating the file. There is one
 // mark for the whole process: a run writes one file at a time.
 void MarkUnfinished(const Folder& folder, const char* name) noexcept;
-// The file is finished, or dealt with otherwise: an ending process leaves it alone.
-void ClearUnfinished() noexcept;
+// `name` in `folder` is finished, or dealt with otherwise: an ending process leaves it alone.
+// A mark that another file took since stays, so that a run may finish one file while the next is
+// already marked.
+void ClearUnfinished(const Folder& folder, const char* name) noexcept;
 // Removes the marked file, if any, and clears the mark. Safe inside a signal handler.
 void RemoveUnfinished() noexcept;
 

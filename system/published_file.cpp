@@ -116,13 +116,24 @@ PublishedFile::~PublishedFile() {
   if (lock_ >= 0) ::close(lock_);
 }
 
-void PublishedFile::Publish() {
+void PublishedFile::KeepLock() {
   // The lock goes with the last descriptor of the file, so one is kept until the temporary has
   // its name and has lost its own.
   lock_ = ::dup(file().descriptor());
   if (lock_ < 0) throw SystemError(errno, "writing", folder_.PathOf(temporaryName()));
-  file().SyncData();
+}
+
+void PublishedFile::CloseUnsynced() {
+  KeepLock();
   file().Close();
+}
+
+void PublishedFile::Publish() {
+  if (file().is_open()) {
+    KeepLock();
+    file().SyncData();
+    file().Close();
+  }
   const EndingSignalsDeferred deferred;
   const int dir = folder_.descriptor();
   const char* temporary = temporaryName().c_str();
@@ -135,7 +146,7 @@ void PublishedFile::Publish() {
       throw SystemError(noLinks ? errno : error, "creating", path_);
     }
     published_ = true;
-    ClearUnfinished();
+    ClearUnfinished(folder_, temporary);
   } else {
     published_ = true;
     temporary_->Remove();

@@ -31,13 +31,19 @@ class PublishedFile {
 
   File& file() { return temporary_->file(); }
   const std::string& temporaryName() const { return temporary_->name(); }
-  // Syncs and closes the temporary, gives it the name and syncs the folder, so that the name
-  // is never found on the disk without every byte behind it. A file that took the name meanwhile
-  // is left alone and raises "File already exists".
+  // Closes the temporary without syncing it, for a caller that syncs the whole file system
+  // (Folder::SyncFileSystem) before Publish: one wait then puts this file on the disk together
+  // with everything written beside it. Until Publish the temporary keeps its lock.
+  void CloseUnsynced();
+  // Syncs and closes the temporary (unless CloseUnsynced came first), gives it the name and syncs
+  // the folder, so that the name is never found on the disk without every byte behind it. A
+  // file that took the name meanwhile is left alone and raises "File already exists".
   void Publish();
 
  private:
   void CreateTemporary(const std::string& kind);
+  // Keeps a descriptor, and with it the lock, for when the writing one is closed.
+  void KeepLock();
 
   Folder folder_;
   std::string name_;

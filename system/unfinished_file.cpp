@@ -23,17 +23,17 @@ File CreateMarked(const Folder& folder, const std::string& name) {
 UnfinishedFile::UnfinishedFile(const Folder& folder, std::string name)
     : folder_(folder), name_(std::move(name)), file_(CreateMarked(folder_, name_)) {}
 
-UnfinishedFile::~UnfinishedFile() { ClearUnfinished(); }
+UnfinishedFile::~UnfinishedFile() { ClearUnfinished(folder_, name_.c_str()); }
 
 void UnfinishedFile::Finish() {
   file_.Close();
-  ClearUnfinished();
+  ClearUnfinished(folder_, name_.c_str());
 }
 
 void UnfinishedFile::Remove() noexcept {
   const EndingSignalsDeferred deferred;
   ::unlinkat(folder_.descriptor(), name_.c_str(), 0);
-  ClearUnfinished();
+  ClearUnfinished(folder_, name_.c_str());
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "system/folder.h"
 #include "tests/app/session_locale.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/split_files.h"
 
 namespace app::testing {
 namespace {
@@ -36,8 +37,8 @@ class JoinWindowTest : public MainWindowTest {
                 source_.substr(start, number == pieces ? lastSize : pieceSize));
     }
     const platform::Folder opened = platform::Folder::Open(folder);
-    split::WriteJoinBatch(opened, pieces, kTitle);
-    if (checksums) join::WriteChecksums(opened, pieces, kTitle);
+    test_support::WriteJoinBatchFile(opened, pieces, kTitle);
+    if (checksums) test_support::WriteChecksumsFile(opened, pieces, kTitle);
     return folder;
   }
   frmProgress& Progress() {
@@ -247,7 +248,7 @@ TEST(JoinAlone, TheLogStandsAloneUntilTheProgramIsStartedAgain) {
   const std::string folder = applicationFolder / "SplitFile1";
   ::mkdir(folder.c_str(), 0755);
   WriteFile(folder + "/SplitFile.001", "abc");
-  split::WriteJoinBatch(platform::Folder::Open(folder), 1, kTitle);
+  test_support::WriteJoinBatchFile(platform::Folder::Open(folder), 1, kTitle);
   window.Join(QString::fromStdString(folder));
   ASSERT_NE(window.ProgressWindow(), nullptr);
   EXPECT_TRUE(window.ProgressWindow()->isVisible());

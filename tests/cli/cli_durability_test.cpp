@@ -69,15 +69,15 @@ TEST_F(DurabilityTest, SplitPutsThePiecesOnTheDiskBeforeAnyFileThatVouchesForThe
           "create T/SplitFile1/.filesplit-sums-XXXXXX.partial", "create T/SplitFile1/SplitFile.002",
           "writeback T/SplitFile1/SplitFile.002", "create T/SplitFile1/SplitFile.003",
           "writeback T/SplitFile1/SplitFile.003", "create T/SplitFile1/SplitFile.004",
-          // One wait for them all, before anything names them.
+          // JoinFile.bat is written under a hidden name too, before the wait.
+          "create T/SplitFile1/.filesplit-batch-XXXXXX.partial",
+          // One wait for them all (the pieces, the list and the batch file's bytes), before
+          // anything names them.
           "syncfs T/SplitFile1",
-          // Then each file that vouches for them, whole and on the disk before its name is.
-          "fdatasync T/SplitFile1/.filesplit-sums-XXXXXX.partial",
+          // Then each file that vouches for them gets its name, on the disk before the next.
           "link T/SplitFile1/.filesplit-sums-XXXXXX.partial T/SplitFile1/SHA256SUMS",
           "fsync T/SplitFile1",
           // JoinFile.bat comes last: its name means a whole run.
-          "create T/SplitFile1/.filesplit-batch-XXXXXX.partial",
-          "fdatasync T/SplitFile1/.filesplit-batch-XXXXXX.partial",
           "link T/SplitFile1/.filesplit-batch-XXXXXX.partial T/SplitFile1/JoinFile.bat",
           "fsync T/SplitFile1"));
   EXPECT_EQ(Entries(at("SplitFile1")),
@@ -108,12 +108,13 @@ TEST_F(DurabilityTest, ManySmallPiecesHaveOneSyncAfterTheLastOfThem) {
     return std::find(calls.begin(), calls.end(), call);
   };
   const auto lastPiece = find("create T/SplitFile1/SplitFile.600");
-  const auto batch = find("create T/SplitFile1/.filesplit-batch-XXXXXX.partial");
+  const auto batch =
+      find("link T/SplitFile1/.filesplit-batch-XXXXXX.partial T/SplitFile1/JoinFile.bat");
   ASSERT_NE(lastPiece, calls.end());
   ASSERT_NE(batch, calls.end());
   ASSERT_LT(lastPiece, batch);
   EXPECT_NE(std::find(lastPiece, batch, "syncfs T/SplitFile1"), batch)
-      << "no sync between the last piece and JoinFile.bat";
+      << "no sync between the last piece and JoinFile.bat's name";
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                           [](const std::string& call) { return call.starts_with("writeback"); }),
             0)
@@ -131,12 +132,11 @@ TEST_F(DurabilityTest, AKilledSplitLeavesNoJoinFileAndNoCutOffList) {
   const std::vector<Case> cases = {
       {"create T/SplitFile1/SplitFile.003", pieces},
       {"create T/SplitFile1/.filesplit-sums", {"SplitFile.001"}},
+      {"create T/SplitFile1/.filesplit-batch", pieces},
       {"syncfs", pieces},
-      {"fdatasync T/SplitFile1/.filesplit-sums", pieces},
-      {"create T/SplitFile1/.filesplit-batch",
+      {"link T/SplitFile1/.filesplit-sums",
        {"SHA256SUMS", "SplitFile.001", "SplitFile.002", "SplitFile.003"}},
-      {"fdatasync T/SplitFile1/.filesplit-batch",
-       {"SHA256SUMS", "SplitFile.001", "SplitFile.002", "SplitFile.003"}},
+      {"fsync T/SplitFile1", {"SHA256SUMS", "SplitFile.001", "SplitFile.002", "SplitFile.003"}},
   };
   WriteFile(at("a.bin"), PatternBytes(2500));
   for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include "split/join_batch_reader.h"
 #include "system/folder.h"
 #include "tests/support/same_bytes.h"
+#include "tests/support/split_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(BuildJoinCommand, PutsALongPieceListOnFullLinesThatAppendOntoTheTitle) {
 
 TEST(WriteJoinBatch, WritesTheCommandAndOneClosingLineEnd) {
   test_support::TempFolder folder;
-  split::WriteJoinBatch(platform::Folder::Open(folder.path()), 2, "a.zip");
+  test_support::WriteJoinBatchFile(platform::Folder::Open(folder.path()), 2, "a.zip");
   EXPECT_EQ(test_support::ReadFile(folder / "JoinFile.bat"),
             "Copy/b SplitFile.001 + SplitFile.002  \"a.zip\"\r\nExit\r\n");
 }
@@ -111,7 +112,7 @@ TEST(WriteJoinBatch, WritesTheCommandAsItIsMadeByteForByte) {
   for (const std::int64_t pieces : {std::int64_t{1}, std::int64_t{2}, firstLine, firstLine + 1,
                                     std::int64_t{5000}, std::int64_t{100000}}) {
     test_support::TempFolder folder;
-    split::WriteJoinBatch(platform::Folder::Open(folder.path()), pieces, title);
+    test_support::WriteJoinBatchFile(platform::Folder::Open(folder.path()), pieces, title);
     EXPECT_TRUE(test_support::SameBytes(test_support::ReadFile(folder / "JoinFile.bat"),
                                         split::BuildJoinCommand(pieces, title) + "\r\n"))
         << pieces << " pieces";
