@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "desktop/fixed_palette.h"
+#include "tests/support/fixed_palette_scope.h"
 #include "tests/support/temp_folder.h"
 #include "tools/button_preview/button_render.h"
 #include "tools/button_preview/preview_options.h"
@@ -30,15 +31,8 @@ PreviewOptions Parsed(QStringList arguments) {
 }
 
 class ButtonPreviewStage : public ::testing::Test {
- protected:
-  void SetUp() override {
-    savedPalette_ = QApplication::palette();
-    QApplication::setPalette(platform::FixedPalette());
-  }
-  void TearDown() override { QApplication::setPalette(savedPalette_); }
-
  private:
-  QPalette savedPalette_;
+  test_support::FixedPaletteScope palette_;
 };
 
 TEST(ButtonPreviewOptions, ReadsColoursAsTheWindowSystemWritesThem) {

@@ -46,13 +46,7 @@ class ButtonStyleTest : public ButtonWindowTest {
     return MapOf(button, std::move(legend));
   }
   static QStringList MapOf(const StyledButton& button, std::map<std::uint32_t, char> legend = {}) {
-    legend.insert({{kFace, 'f'},
-                   {kLight, 'l'},
-                   {kHighlight, 'h'},
-                   {kShadow, 's'},
-                   {kDarkShadow, 'd'},
-                   {kFocusDot, 'x'}});
-    return test_support::PixelMap(button.Surface(), legend);
+    return LookMap(button.Surface(), std::move(legend));
   }
   static Rgb At(const StyledButton& button, int x, int y) {
     return test_support::RgbAt(button.Surface(), x, y);

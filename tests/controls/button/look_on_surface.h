@@ -17,6 +17,7 @@
 #include "controls/button/styled_button.h"
 #include "desktop/fixed_palette.h"
 #include "desktop/font.h"
+#include "tests/support/fixed_palette_scope.h"
 #include "tests/support/pixel_map.h"
 
 namespace controls::testing {
@@ -28,6 +29,18 @@ inline constexpr Rgb kHighlight = 0xFFFFFF;
 inline constexpr Rgb kShadow = 0x808080;
 inline constexpr Rgb kDarkShadow = 0x000000;
 inline constexpr Rgb kFocusDot = 0x3F3F3F;  // the face under the inverting focus rectangle
+
+// A painted look as a pixel map: "f" face, "l" light, "h" highlight, "s" shadow, "d" dark
+// shadow, "x" a focus dot, what `legend` adds, and "?" anything else.
+inline QStringList LookMap(const QImage& image, std::map<std::uint32_t, char> legend = {}) {
+  legend.insert({{kFace, 'f'},
+                 {kLight, 'l'},
+                 {kHighlight, 'h'},
+                 {kShadow, 's'},
+                 {kDarkShadow, 'd'},
+                 {kFocusDot, 'x'}});
+  return test_support::PixelMap(image, legend);
+}
 
 // One look of the button painted on a drawing surface of its own, with no window: the saved
 // properties as a new button has them, the scheme colours and the places that the button's own
@@ -102,13 +115,7 @@ class LookOnSurface {
     return MapNow(std::move(legend));
   }
   QStringList MapNow(std::map<std::uint32_t, char> legend = {}) const {
-    legend.insert({{kFace, 'f'},
-                   {kLight, 'l'},
-                   {kHighlight, 'h'},
-                   {kShadow, 's'},
-                   {kDarkShadow, 'd'},
-                   {kFocusDot, 'x'}});
-    return test_support::PixelMap(surface.Image(), legend);
+    return LookMap(surface.Image(), std::move(legend));
   }
   Rgb At(int x, int y) const { return test_support::RgbAt(surface.Image(), x, y); }
   const QImage& Image() const { return surface.Image(); }
@@ -123,15 +130,8 @@ class LookOnSurface {
 
 // Paints on surfaces in the fixed palette, so that system colours are known values.
 class LookOnSurfaceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    savedPalette_ = QApplication::palette();
-    QApplication::setPalette(platform::FixedPalette());
-  }
-  void TearDown() override { QApplication::setPalette(savedPalette_); }
-
  private:
-  QPalette savedPalette_;
+  test_support::FixedPaletteScope palette_;
 };
 
 }  // namespace controls::testing
