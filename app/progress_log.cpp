@@ -26,7 +26,8 @@ void ProgressLog::OpenWindow() {
   QWidget* owner = main_.isVisible() ? &main_ : nullptr;
   window_ = new frmProgress(owner, content_);
   if (owner == nullptr) platform::ShowOnTaskBar(*window_);
-  QObject::connect(window_, &frmProgress::Unloaded, window_, [this] { window_ = nullptr; });
+  // Tied to the content, which this log holds: the connection goes with the log.
+  QObject::connect(window_, &frmProgress::Unloaded, &content_, [this] { window_ = nullptr; });
   platform::CentreWindow(*window_, owner);
 }
 
