@@ -28,12 +28,6 @@ QString Shown(const QString& text) {
 
 }  // namespace
 
-frmProgress::frmProgress(QWidget* owner) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  controls_ = ProgressContent::BuildInto(*this, owner);
-  ConnectHandlers();
-}
-
 frmProgress::frmProgress(QWidget* owner, ProgressContent& content) : content_(&content) {
   setAttribute(Qt::WA_DeleteOnClose);
   controls_ = content.ShowIn(*this, owner);

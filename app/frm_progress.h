@@ -23,10 +23,9 @@ class frmProgress : public QWidget {
   Q_OBJECT
 
  public:
-  // A new window with its design values, owned by the main window; closing it destroys it.
-  explicit frmProgress(QWidget* owner);
-  // The same, showing `content`'s controls: built by the first window that shows them, and
-  // given back to `content` when this one goes.
+  // A new window with its design values, owned by the main window; closing it destroys it. It
+  // shows `content`'s controls: built by the first window that shows them, and given back to
+  // `content` when this one goes.
   frmProgress(QWidget* owner, ProgressContent& content);
   ~frmProgress() override;
 

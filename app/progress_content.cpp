@@ -20,11 +20,6 @@ ProgressContent::ProgressContent() = default;
 
 ProgressContent::~ProgressContent() = default;
 
-platform::FormControls ProgressContent::BuildInto(QWidget& window, QWidget* owner) {
-  return platform::BuildForm(window, platform::LoadFormDesign(kDesign), ProgramControlKinds(),
-                             owner);
-}
-
 platform::FormControls ProgressContent::ShowIn(QWidget& window, QWidget* owner) {
   if (panel_ == nullptr) {
     design_ = platform::LoadFormDesign(kDesign);

@@ -21,10 +21,6 @@ class ProgressContent : public QObject {
   ProgressContent();
   ~ProgressContent() override;
 
-  // Builds the progress window's controls into `window`, a window of their own, with `owner` as
-  // its owner.
-  static platform::FormControls BuildInto(QWidget& window, QWidget* owner);
-
   // Gives `window` the design's settings, with `owner` as its owner, and these controls.
   platform::FormControls ShowIn(QWidget& window, QWidget* owner);
   // `window` is going away: the controls, if it holds them, wait here for the next window.

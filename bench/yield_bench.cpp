@@ -9,6 +9,7 @@
 
 #include "app/frm_progress.h"
 #include "app/frm_split.h"
+#include "app/progress_content.h"
 #include "desktop/font_substitutes.h"
 
 namespace {
@@ -16,7 +17,8 @@ namespace {
 void BM_TurnWithNothingWaiting(benchmark::State& state) {
   app::frmSplit window;
   window.Show();
-  app::frmProgress progress(&window);
+  app::ProgressContent content;
+  app::frmProgress progress(&window, content);
   progress.show();
   if (!QTest::qWaitForWindowExposed(&progress)) state.SkipWithError("no window on the screen");
   QTest::qWait(100);  // the first paints and the window manager's words are over

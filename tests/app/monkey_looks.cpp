@@ -15,6 +15,7 @@
 #include "app/frm_about.h"
 #include "app/frm_progress.h"
 #include "app/frm_split.h"
+#include "app/progress_content.h"
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
 #include "tests/app/monkey.h"
@@ -72,6 +73,7 @@ void Monkey::CompareLooks(const std::vector<QWidget*>& windows) {
   };
   std::vector<Pair> pairs;
   {
+    ProgressContent freshContent;  // outlives the fresh windows, which give it back
     auto freshMain = std::make_unique<frmSplit>();
     freshMain->setObjectName(QStringLiteral("freshSplit"));
     freshMain->setWindowModality(Qt::ApplicationModal);
@@ -82,7 +84,7 @@ void Monkey::CompareLooks(const std::vector<QWidget*>& windows) {
           window, window->focusWidget() ? window->focusWidget()->objectName() : QString(), {}};
       QWidget* fresh = freshMain.get();
       if (auto* progress = qobject_cast<frmProgress*>(window)) {
-        auto* freshProgress = new frmProgress(freshMain.get());
+        auto* freshProgress = new frmProgress(freshMain.get(), freshContent);
         freshProgress->cClose().SetCaption(progress->cClose().Caption());
         freshProgress->LinuxFrame().SetCaption(progress->LinuxFrame().Caption());
         freshProgress->show();

@@ -16,6 +16,7 @@
 #include "app/frm_progress.h"
 #include "app/frm_split.h"
 #include "app/product.h"
+#include "app/progress_content.h"
 #include "controls/button/styled_button.h"
 #include "controls/panel/framed_panel.h"
 #include "desktop/fixed_palette.h"
@@ -133,7 +134,8 @@ class WindowLanguageTest : public ::testing::TestWithParam<LocaleCase> {
 TEST_P(WindowLanguageTest, TheThreeWindowsShowTheChosenLanguagesTexts) {
   ASSERT_EQ(locale.chosen(), GetParam().language);
   EXPECT_EQ(ShownTexts(window), *GetParam().main);
-  frmProgress progress(&window);
+  ProgressContent content;
+  frmProgress progress(&window, content);
   EXPECT_EQ(ShownTexts(progress), kDesignProgress) << "already English in the design";
   frmAbout about(&window);
   EXPECT_EQ(ShownTexts(about), kDesignAbout);
@@ -198,7 +200,8 @@ class EnglishWindowsTest : public ::testing::Test {
 };
 
 TEST_F(EnglishWindowsTest, NoWindowShowsAChineseText) {
-  frmProgress progress(&window);
+  ProgressContent content;
+  frmProgress progress(&window, content);
   frmAbout about(&window);
   for (const QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&progress),
                                static_cast<QWidget*>(&about)}) {
