@@ -11,9 +11,7 @@ runs=${1:-5}
 
 source bench/side_by_side.sh
 cli=$(cli_to_measure)
-work=$(mktemp -d "${TMPDIR:-/tmp}/filesplit-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-out=$work/out
+make_work_folder
 
 echo "$(nproc) cores, $(df -T "$work" | awk 'NR==2 {print $2}') file system, $runs rounds"
 for size in "2048 64 MB" "4096 100000000 Bytes"; do

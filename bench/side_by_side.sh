@@ -1,6 +1,13 @@
 # Shell functions for timing filesplit-cli beside another tool, sourced by the benchmarks. They
 # use $work (a scratch folder), $out (the output folder of a run) and $runs (rounds per pair).
 
+# A scratch folder for the runs, $work, taken away when the script ends, and $out in it.
+make_work_folder() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/filesplit-bench-XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+  out=$work/out
+}
+
 # The filesplit-cli to measure: FILESPLIT_CLI, or the release build, made first when missing.
 cli_to_measure() {
   local cli=${FILESPLIT_CLI:-build/release/cli/filesplit-cli}

@@ -15,9 +15,7 @@ piece_gib=${3:-4}
 source bench/side_by_side.sh
 cli=$(cli_to_measure)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/filesplit-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-out=$work/out
+make_work_folder
 
 source=$work/source
 truncate -s "${gib}G" "$source"

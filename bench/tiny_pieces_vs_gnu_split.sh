@@ -15,9 +15,7 @@ counts=(1000 10000 100000)
 source bench/side_by_side.sh
 cli=$(cli_to_measure)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/filesplit-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-out=$work/out
+make_work_folder
 
 echo "filesplit-cli $cli, $(df -T "$work" | awk 'NR==2 {print $2}') at $work, $runs alternating runs each"
 for count in "${counts[@]}"; do
