@@ -31,9 +31,8 @@ class Application : public QApplication {
     try {
       return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-      platform::RemoveUnfinished();
       std::fputs(kOutOfMemoryLine, stderr);
-      std::_Exit(1);
+      platform::EndProcessNow(1);
     }
   }
 };

@@ -31,9 +31,8 @@ void ShowMessageBox(QWidget* owner, const QString& text, const QString& title, M
 [[noreturn]] void EndProgramNow() {
   // A piece being copied when the user ends the program goes with it, so that only whole pieces
   // stay; the window system takes the windows with the process.
-  RemoveUnfinished();
   std::fflush(nullptr);
-  std::_Exit(EXIT_SUCCESS);
+  EndProcessNow(EXIT_SUCCESS);
 }
 
 QString ApplicationDirectory() { return QCoreApplication::applicationDirPath(); }

@@ -1,13 +1,18 @@
 #include "split/split_job.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <future>
+#include <memory>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <variant>
 
 #include "split/join_batch.h"
+#include "split/pieces_ahead.h"
 #include "split/sync_behind.h"
 #include "split/trim.h"
 #include "system/error.h"
@@ -174,9 +179,22 @@ void SplitJob::WritePieces(const SplitRequest& request, std::uint64_t pieceSize,
   std::uint64_t remaining = length;
   std::int32_t counter = 0;
 
-  // Pieces too short for write-back of their own are synced behind the run instead.
+  // Pieces too short for write-back of their own are synced behind the run instead, and when
+  // there are many, created ahead of it.
   std::optional<SyncBehind> syncBehind;
-  if (pieceSize < kWriteBackFrom) syncBehind.emplace(folder);
+  std::optional<PiecesAhead> ahead;
+  if (pieceSize < kWriteBackFrom) {
+    syncBehind.emplace(folder);
+    const std::uint64_t pieces = length == 0 ? 1 : (length - 1) / pieceSize + 1;
+    if (pieces >= PiecesAhead::kWorthFrom) {
+      try {
+        ahead.emplace(folder,
+                      static_cast<std::int32_t>(std::min<std::uint64_t>(pieces, INT32_MAX)));
+      } catch (const std::system_error&) {
+        // Without a thread to spare, each piece is created as it is written.
+      }
+    }
+  }
   std::uint64_t checkedAt = 0;
 
   const auto writePiece = [&](std::uint64_t bytes) {
@@ -188,7 +206,10 @@ void SplitJob::WritePieces(const SplitRequest& request, std::uint64_t pieceSize,
       checkedAt = offset;
     }
     const std::int32_t number = CheckedIncrement(counter, "the piece number");
-    platform::UnfinishedFile piece(folder, PieceName(number));
+    const std::unique_ptr<platform::UnfinishedFile> made =
+        ahead ? ahead->Take(number)
+              : std::make_unique<platform::UnfinishedFile>(folder, PieceName(number));
+    platform::UnfinishedFile& piece = *made;
     // A long piece goes to the disk block by block, behind the copy: each block of data once,
     // and none of its holes.
     const auto writeBack = [&piece](const platform::CopiedBlock& block) {

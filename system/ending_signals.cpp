@@ -17,10 +17,16 @@ namespace platform {
 
 namespace {
 
-// The mark: read by a signal handler, so a lock-free atomic for the folder and a fixed buffer
-// for the name, which is only written while the folder reads -1.
-std::atomic<int> markedFolder{-1};
-char markedName[NAME_MAX + 1];
+// The marks: read by a signal handler, so lock-free atomics for the folders and fixed buffers for
+// the names. A name is written only while its folder reads kTaking, and changes only after the
+// mark was cleared, which the thread that runs the job alone does.
+constexpr int kFree = -1;
+constexpr int kTaking = -2;
+struct Mark {
+  std::atomic<int> folder{kFree};
+  char name[NAME_MAX + 1];
+};
+Mark marks[kMostUnfinishedFiles];
 static_assert(std::atomic<int>::is_always_lock_free);
 
 sigset_t EndingSignals() {
@@ -35,18 +41,40 @@ sigset_t EndingSignals() {
 std::atomic<pid_t> endingThread{0};
 static_assert(std::atomic<pid_t>::is_always_lock_free);
 
-// How many holds are open, and the ending signal that came during one. Both sides store first
-// and load second, in sequential order, so that either the last hold to go sees the signal or
-// the handler sees no hold and ends the process itself.
+// How many holds are open on all threads, and the status the process ends with once it is
+// ending. Both sides store first and load second, in sequential order, so that either the last
+// hold to go sees the ending or the ending sees no hold and ends the process itself.
+constexpr int kNotEnding = -1;
 std::atomic<int> holds{0};
-std::atomic<int> deferredSignal{0};
+std::atomic<int> endStatus{kNotEnding};
+// This thread's holds: only a thread's outermost hold may find the process ending.
+thread_local int holdsHere = 0;
+
+void RemoveUnfinished() noexcept {
+  for (Mark& mark : marks) {
+    const int folder = mark.folder.exchange(kFree);
+    if (folder >= 0) ::unlinkat(folder, mark.name, 0);
+  }
+}
+
+[[noreturn]] void EndNow() noexcept {
+  RemoveUnfinished();
+  ::_exit(endStatus.load());
+}
+
+// A thread that may not go on while the process ends: the last hold's thread ends it.
+[[noreturn]] void WaitForTheEnd() noexcept {
+  for (;;) ::pause();
+}
+
+// Asks for the end with `status` (the first ask decides it); false while holds are open.
+bool AskToEnd(int status) noexcept {
+  int none = kNotEnding;
+  endStatus.compare_exchange_strong(none, status);
+  return holds.load() == 0;
+}
 
 pid_t ThisThread() { return static_cast<pid_t>(::syscall(SYS_gettid)); }
-
-[[noreturn]] void EndWith(int signal) noexcept {
-  RemoveUnfinished();
-  ::_exit(128 + signal);
-}
 
 extern "C" void EndOnSignal(int signal) {
   // The kernel gives a signal sent to the process to any thread, and other threads (the
@@ -59,40 +87,50 @@ extern "C" void EndOnSignal(int signal) {
     errno = savedErrno;
     return;
   }
-  int none = 0;
-  deferredSignal.compare_exchange_strong(none, signal);
-  if (holds.load() > 0) return;
-  EndWith(deferredSignal.load());
+  if (AskToEnd(128 + signal)) EndNow();
 }
 
 }  // namespace
 
-EndingSignalsDeferred::EndingSignalsDeferred() noexcept { holds.fetch_add(1); }
+EndingSignalsDeferred::EndingSignalsDeferred() noexcept {
+  holds.fetch_add(1);
+  if (holdsHere++ > 0 || endStatus.load() == kNotEnding) return;
+  // Ending already: nothing may be created now. The last hold to go ends the process.
+  --holdsHere;
+  if (holds.fetch_sub(1) == 1) EndNow();
+  WaitForTheEnd();
+}
 
 EndingSignalsDeferred::~EndingSignalsDeferred() {
-  if (holds.fetch_sub(1) == 1) {
-    if (const int signal = deferredSignal.load(); signal != 0) EndWith(signal);
-  }
+  --holdsHere;
+  if (holds.fetch_sub(1) == 1 && endStatus.load() != kNotEnding) EndNow();
 }
 
 void MarkUnfinished(const Folder& folder, const char* name) noexcept {
-  markedFolder.store(-1);
-  // A longer name could not have been created.
-  std::strncpy(markedName, name, NAME_MAX);
-  markedName[NAME_MAX] = '\0';
-  markedFolder.store(folder.descriptor());
+  for (Mark& mark : marks) {
+    int free = kFree;
+    if (!mark.folder.compare_exchange_strong(free, kTaking)) continue;
+    // A longer name could not have been created.
+    std::strncpy(mark.name, name, NAME_MAX);
+    mark.name[NAME_MAX] = '\0';
+    mark.folder.store(folder.descriptor());
+    return;
+  }
+  // Never reached: no run keeps more files unfinished than there are marks.
 }
 
 void ClearUnfinished(const Folder& folder, const char* name) noexcept {
-  // Only this thread writes the mark, so it reads it without a race.
-  if (markedFolder.load() == folder.descriptor() && std::strcmp(markedName, name) == 0) {
-    markedFolder.store(-1);
+  for (Mark& mark : marks) {
+    if (mark.folder.load() == folder.descriptor() && std::strcmp(mark.name, name) == 0) {
+      mark.folder.store(kFree);
+      return;
+    }
   }
 }
 
-void RemoveUnfinished() noexcept {
-  const int folder = markedFolder.exchange(-1);
-  if (folder >= 0) ::unlinkat(folder, markedName, 0);
+void EndProcessNow(int status) noexcept {
+  if (AskToEnd(status)) EndNow();
+  WaitForTheEnd();
 }
 
 void InstallEndingSignalHandlers() {

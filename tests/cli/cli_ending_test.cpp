@@ -91,6 +91,36 @@ TEST_P(SplitEndedBySignal, TakesAwayThePieceItWasWritingAndEndsWith128PlusTheSig
   EXPECT_EQ(Entries(folder), whole) << "the piece cut off and no " << split::kJoinBatchName;
 }
 
+// Short pieces are created a few ahead of the one being written: a signal takes those away
+// too, and the list of checksums being written, so that only whole pieces stay, without a gap.
+TEST_P(SplitEndedBySignal, AmongManyShortPiecesLeavesOnlyWholePiecesFromTheFirstOn) {
+  const int signal = GetParam();
+  const std::string source = PatternBytes(200000);
+  WriteFile(at("short.bin"), source);
+  const std::string folder = at("SplitFile1");
+  auto split = Start({"split", "--checksum", "short.bin", "1", "Bytes"});
+  ASSERT_TRUE(split.StopWhen([&] { return Exists(folder + "/" + split::PieceName(500)); }))
+      << "the split ended before it was caught";
+  split.SignalAndGoOn(signal);
+  const int status = split.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << DescribeStatus(status);
+  EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+
+  const auto entries = Entries(folder);
+  ASSERT_GE(entries.size(), 400u);
+  ASSERT_LT(entries.size(), source.size()) << "the split ended before the signal came";
+  std::vector<std::string> whole;
+  for (std::size_t n = 1; n <= entries.size(); ++n) {
+    whole.push_back(split::PieceName(static_cast<std::int64_t>(n)));
+  }
+  std::sort(whole.begin(), whole.end());
+  ASSERT_EQ(entries, whole) << "pieces from the first on, and nothing else";
+  for (std::size_t n = 1; n <= entries.size(); ++n) {
+    const std::string name = split::PieceName(static_cast<std::int64_t>(n));
+    EXPECT_EQ(ReadFile(folder + "/" + name), source.substr(n - 1, 1)) << name;
+  }
+}
+
 class JoinEndedBySignal : public CliEndingTest, public testing::WithParamInterface<int> {};
 
 // Stops a join of SplitFile1 while the joined bytes are on their way.

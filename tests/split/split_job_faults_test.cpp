@@ -55,6 +55,8 @@ class FileSizeLimit {
 
 constexpr std::size_t kPiece = 100 * 1024;               // the size text "100" in KB
 constexpr std::size_t kSourceLength = 4 * kPiece + 100;  // four full pieces and a short one
+constexpr std::size_t kShortPiece = 1024;
+constexpr std::size_t kManyShortPieces = 100 * kShortPiece;
 // Pieces this long are copied in more than one block, with a yield in between.
 constexpr std::size_t kLongPiece = platform::kCopyBlockSize + 1024 * 1024;
 // Room for two pieces and a half: less than the source needs.
@@ -416,6 +418,34 @@ INSTANTIATE_TEST_SUITE_P(
                   .descriptions = {"File already exists (creating '{dst}/SplitFile.002': File "
                                    "exists)"},
                   .leftover = SomeoneElsesFile("someone else's")},
+        // Many short pieces are created ahead of the one being written: a name taken there
+        // fails the run when it gets to that piece, and the pieces made past it go again.
+        FaultCase{.name = "PieceNameTakenAheadOfTheRun",
+                  .piece = kShortPiece,
+                  .sourceLength = kManyShortPieces,
+                  .strikeAfter = "Split file 001",
+                  .strike =
+                      [](FaultRun& t) {
+                        test_support::WriteFile(t.piecePath("SplitFile.050"), "someone else's");
+                      },
+                  .linesBeforeError = 3 + 49,
+                  .number = 58,
+                  .descriptions = {"File already exists (creating '{dst}/SplitFile.050': File "
+                                   "exists)"},
+                  .leftover = SomeoneElsesFile("someone else's")},
+        FaultCase{.name = "SourceShrunkAmongManyShortPieces",
+                  .piece = kShortPiece,
+                  .sourceLength = kManyShortPieces,
+                  .strikeAfter = "Split file 001",
+                  .strike =
+                      [](FaultRun& t) {
+                        ::truncate(t.sourcePath().c_str(), kShortPiece + kShortPiece / 2);
+                      },
+                  .linesBeforeError = 4,
+                  .number = 62,
+                  .descriptions = {"Input past end of file (reading '{src}': the file ended "
+                                   "early)"},
+                  .leftover = PartOfThePiece(kShortPiece / 2)},
         // A link at a piece's name is never followed: the bytes would land where it points.
         FaultCase{.name = "PieceNameTakenByALink",
                   .prepare =

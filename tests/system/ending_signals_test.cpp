@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -44,8 +46,9 @@ TEST_P(EndingSignal, RemovesTheUnfinishedFileAndExitsWith128PlusTheSignal) {
     platform::UnfinishedFile finished(folder, "finished");
     finished.file().Write("whole");
     finished.Finish();
-    platform::UnfinishedFile kept(folder, "kept after a failure");
-    kept.file().Write("part");
+    // Several files may be unfinished at once: all of them go.
+    platform::UnfinishedFile earlier(folder, "unfinished earlier");
+    earlier.file().Write("part");
     // Left as the error path leaves it: the file stays, unmarked.
     {
       platform::UnfinishedFile failed(folder, "failed");
@@ -61,6 +64,58 @@ TEST_P(EndingSignal, RemovesTheUnfinishedFileAndExitsWith128PlusTheSignal) {
   EXPECT_EQ(ReadFile(temp / "finished"), "whole");
   EXPECT_TRUE(Exists(temp / "failed"));
   EXPECT_FALSE(Exists(temp / "cut off"));
+  EXPECT_FALSE(Exists(temp / "unfinished earlier"));
+}
+
+// A file created on another thread (a run's pieces made ahead of it): a signal that comes while
+// that thread holds the signals back ends the process only when the file is marked, and takes it
+// away with the rest.
+TEST_P(EndingSignal, ThatComesWhileAnotherThreadCreatesAFileTakesThatFileAwayToo) {
+  const int signal = GetParam();
+  TempFolder temp;
+  const int status = InChild([&] {
+    const auto folder = platform::Folder::Open(temp.path());
+    platform::UnfinishedFile here(folder, "made here");
+    std::atomic<bool> holding = false;
+    std::optional<platform::UnfinishedFile> there;
+    std::thread creator([&] {
+      const platform::EndingSignalsDeferred deferred;
+      holding = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      there.emplace(folder, "made there");
+    });
+    while (!holding) std::this_thread::yield();
+    ::raise(signal);
+    creator.join();
+    ::_exit(99);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+  EXPECT_FALSE(Exists(temp / "made here"));
+  EXPECT_FALSE(Exists(temp / "made there"));
+}
+
+// Ending on purpose (the window's Exit) waits for a creation under way on another thread too.
+TEST(EndProcessNow, RemovesEveryUnfinishedFileAndEndsWithTheStatusGiven) {
+  TempFolder temp;
+  const int status = InChild([&] {
+    const auto folder = platform::Folder::Open(temp.path());
+    platform::UnfinishedFile here(folder, "made here");
+    std::atomic<bool> holding = false;
+    std::optional<platform::UnfinishedFile> there;
+    std::thread creator([&] {
+      const platform::EndingSignalsDeferred deferred;
+      holding = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      there.emplace(folder, "made there");
+    });
+    while (!holding) std::this_thread::yield();
+    platform::EndProcessNow(7);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 7);
+  EXPECT_FALSE(Exists(temp / "made here"));
+  EXPECT_FALSE(Exists(temp / "made there"));
 }
 
 // A signal that comes while the signals are deferred waits until the file is marked, and then
