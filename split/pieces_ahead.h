@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -42,17 +43,23 @@ class PiecesAhead {
   static constexpr std::int32_t kAhead = platform::kMostUnfinishedFiles - 8;
 
   void CreatePieces();
+  void WaitForRoom(std::int32_t number);
+  void WaitForPiece(std::int32_t number);
 
   const platform::Folder& folder_;
   const std::int32_t last_;
+  // Piece n waits in ready_[n % kAhead] from its creation until it is taken; the counts say
+  // which slots are full. A thread that finds nothing to do spins a moment and then sleeps on
+  // the mutex, telling the other that it does.
+  std::vector<std::unique_ptr<platform::UnfinishedFile>> ready_;
+  std::atomic<std::int32_t> created_ = 0;  // made, or tried: the last one may have failed
+  std::atomic<std::int32_t> taken_ = 0;
+  std::exception_ptr failure_;  // what creating piece created_ met
+  std::atomic<bool> stopping_ = false;
   std::mutex mutex_;
   std::condition_variable changed_;
-  // Piece n waits in ready_[n % kAhead] from its creation until it is taken.
-  std::vector<std::unique_ptr<platform::UnfinishedFile>> ready_;
-  std::int32_t created_ = 0;  // the pieces made, or tried: the last one may have failed
-  std::int32_t taken_ = 0;
-  std::exception_ptr failure_;  // what creating piece created_ met
-  bool stopping_ = false;
+  std::atomic<bool> takerAsleep_ = false;
+  std::atomic<bool> creatorAsleep_ = false;
   std::thread creator_;
 };
 
