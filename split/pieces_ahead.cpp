@@ -8,8 +8,11 @@ namespace split {
 
 namespace {
 
+// Two creators keep the folder's lock busy; a third mostly waits for it.
+constexpr int kCreators = 2;
+
 // Creating a piece takes tens of microseconds: a taker that waits for one spins this long
-// before it sleeps, which spares both threads a system call for each piece.
+// before it sleeps, which spares both sides a system call for each piece.
 constexpr auto kSpinFor = std::chrono::microseconds(50);
 
 void Pause() {
@@ -21,8 +24,13 @@ void Pause() {
 }  // namespace
 
 PiecesAhead::PiecesAhead(const platform::Folder& folder, std::int32_t last)
-    : folder_(folder), last_(last), ready_(kAhead) {
-  creator_ = std::thread([this] { CreatePieces(); });
+    : folder_(folder), last_(last), slots_(kAhead) {
+  try {
+    for (int i = 0; i < kCreators; ++i) creators_.emplace_back([this] { CreatePieces(); });
+  } catch (...) {
+    if (creators_.empty()) throw;
+    // One creator is enough to go on.
+  }
 }
 
 PiecesAhead::~PiecesAhead() {
@@ -31,67 +39,75 @@ PiecesAhead::~PiecesAhead() {
     const std::lock_guard lock(mutex_);
     changed_.notify_all();
   }
-  creator_.join();
-  for (auto& piece : ready_) {
-    if (piece) piece->Remove();
+  for (auto& creator : creators_) creator.join();
+  for (auto& slot : slots_) {
+    if (slot.piece) slot.piece->Remove();
   }
 }
 
 void PiecesAhead::CreatePieces() {
-  for (std::int32_t number = 1; number <= last_; ++number) {
-    WaitForRoom(number);
-    if (stopping_) return;
-    std::unique_ptr<platform::UnfinishedFile> piece;
-    std::exception_ptr failure;
+  while (const std::int32_t number = Claim()) {
+    Slot& slot = slots_[number % kAhead];
     try {
-      piece = std::make_unique<platform::UnfinishedFile>(folder_, PieceName(number));
+      slot.piece = std::make_unique<platform::UnfinishedFile>(folder_, PieceName(number));
     } catch (...) {
-      failure = std::current_exception();
+      slot.failure = std::current_exception();
+      stopping_ = true;
     }
-    ready_[number % kAhead] = std::move(piece);
-    failure_ = failure;
-    created_ = number;
-    if (takerAsleep_) {
-      const std::lock_guard lock(mutex_);
-      changed_.notify_all();
-    }
-    if (failure) return;
+    slot.number = number;
+    WakeIfAsleep(takerAsleep_);
+    // The other creator may wait for room that will never come.
+    if (slot.failure) WakeIfAsleep(creatorsAsleep_);
   }
 }
 
 // A full window waits until half of it is taken, so that a creator ahead of the run wakes once
 // for many pieces rather than once for each.
-void PiecesAhead::WaitForRoom(std::int32_t number) {
-  if (number - taken_ <= kAhead) return;
-  std::unique_lock lock(mutex_);
-  creatorAsleep_ = true;
-  changed_.wait(lock, [&] { return stopping_ || number - taken_ <= kAhead / 2; });
-  creatorAsleep_ = false;
+std::int32_t PiecesAhead::Claim() {
+  std::int32_t claimed = claimed_;
+  for (;;) {
+    if (stopping_ || claimed >= last_) return 0;
+    if (claimed + 1 - taken_ > kAhead) {
+      std::unique_lock lock(mutex_);
+      ++creatorsAsleep_;
+      changed_.wait(lock, [&] { return stopping_ || claimed_ + 1 - taken_ <= kAhead / 2; });
+      --creatorsAsleep_;
+      claimed = claimed_;
+      continue;
+    }
+    if (claimed_.compare_exchange_weak(claimed, claimed + 1)) return claimed + 1;
+  }
 }
 
 void PiecesAhead::WaitForPiece(std::int32_t number) {
+  const std::atomic<std::int32_t>& ready = slots_[number % kAhead].number;
   const auto spinUntil = std::chrono::steady_clock::now() + kSpinFor;
-  while (created_ < number) {
+  while (ready != number) {
     if (std::chrono::steady_clock::now() < spinUntil) {
       Pause();
       continue;
     }
     std::unique_lock lock(mutex_);
     takerAsleep_ = true;
-    changed_.wait(lock, [&] { return created_ >= number; });
+    changed_.wait(lock, [&] { return ready == number; });
     takerAsleep_ = false;
   }
 }
 
+template <typename Count>
+void PiecesAhead::WakeIfAsleep(const std::atomic<Count>& asleep) {
+  if (asleep == Count{}) return;
+  const std::lock_guard lock(mutex_);
+  changed_.notify_all();
+}
+
 std::unique_ptr<platform::UnfinishedFile> PiecesAhead::Take(std::int32_t number) {
   WaitForPiece(number);
-  if (created_ == number && failure_) std::rethrow_exception(failure_);
-  auto piece = std::move(ready_[number % kAhead]);
+  Slot& slot = slots_[number % kAhead];
+  if (slot.failure) std::rethrow_exception(slot.failure);
+  auto piece = std::move(slot.piece);
   taken_ = number;
-  if (creatorAsleep_ && created_ + 1 - number <= kAhead / 2) {
-    const std::lock_guard lock(mutex_);
-    changed_.notify_all();
-  }
+  if (claimed_ + 1 - number <= kAhead / 2) WakeIfAsleep(creatorsAsleep_);
   return piece;
 }
 

@@ -15,12 +15,11 @@
 
 namespace split {
 
-// Creating a file is most of what a piece of a few bytes costs, and the file system does it
-// under the folder's lock, apart from the copy into the piece before. So a run of many short
-// pieces has its pieces created by a thread of their own, a few ahead of the one being written,
-// each marked unfinished from the moment it exists. A piece not taken when the run ends goes
-// again, as if it had never been made; a creation that failed fails the run when the run takes
-// that piece.
+// Creating a file is most of what a piece of a few bytes costs, and the file system does only
+// part of it under the folder's lock. So a run of many short pieces has its pieces created by
+// threads of their own, a few ahead of the one being written, each marked unfinished from the
+// moment it exists. A piece not taken when the run ends goes again, as if it had never been
+// made; a creation that failed fails the run when the run takes that piece.
 class PiecesAhead {
  public:
   // A run that makes fewer pieces than this creates them as it writes them.
@@ -42,25 +41,34 @@ class PiecesAhead {
   // the run, each hold one of the process's unfinished marks.
   static constexpr std::int32_t kAhead = platform::kMostUnfinishedFiles - 8;
 
+  // A piece made, or the failure met making it, waiting to be taken.
+  struct Slot {
+    std::unique_ptr<platform::UnfinishedFile> piece;
+    std::exception_ptr failure;
+    std::atomic<std::int32_t> number = 0;  // which piece is in here; set last
+  };
+
   void CreatePieces();
-  void WaitForRoom(std::int32_t number);
+  // The next piece to create, once there is room for it; 0 when there is none to create.
+  std::int32_t Claim();
   void WaitForPiece(std::int32_t number);
+  // Wakes the sleepers when `asleep` says there are any.
+  template <typename Count>
+  void WakeIfAsleep(const std::atomic<Count>& asleep);
 
   const platform::Folder& folder_;
   const std::int32_t last_;
-  // Piece n waits in ready_[n % kAhead] from its creation until it is taken; the counts say
-  // which slots are full. A thread that finds nothing to do spins a moment and then sleeps on
-  // the mutex, telling the other that it does.
-  std::vector<std::unique_ptr<platform::UnfinishedFile>> ready_;
-  std::atomic<std::int32_t> created_ = 0;  // made, or tried: the last one may have failed
+  // Piece n waits in slots_[n % kAhead] from its creation until it is taken. A thread that finds
+  // nothing to do spins a moment (the taker) or sleeps on the mutex, saying so.
+  std::vector<Slot> slots_;
+  std::atomic<std::int32_t> claimed_ = 0;
   std::atomic<std::int32_t> taken_ = 0;
-  std::exception_ptr failure_;  // what creating piece created_ met
-  std::atomic<bool> stopping_ = false;
+  std::atomic<bool> stopping_ = false;  // the run ended, or a creation failed
   std::mutex mutex_;
   std::condition_variable changed_;
   std::atomic<bool> takerAsleep_ = false;
-  std::atomic<bool> creatorAsleep_ = false;
-  std::thread creator_;
+  std::atomic<int> creatorsAsleep_ = 0;
+  std::vector<std::thread> creators_;
 };
 
 }  // namespace split
