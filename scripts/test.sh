@@ -17,6 +17,16 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
 ctest --test-dir build/sanitize --output-on-failure --parallel "$(nproc)"
 
+# The engine's threads (the pieces made ahead of a run, its syncs, the checksums) under
+# ThreadSanitizer, in a build of its own of the engine's tests.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFILESPLIT_TSAN=ON -DFILESPLIT_BENCH=OFF
+cmake --build build/tsan --target split_tests system_tests
+# ThreadSanitizer hands a signal to its handler only at the thread's next call it watches, so
+# the one test that times a signal against a thread's own next steps is left to the suite above.
+(unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS && export TSAN_OPTIONS=halt_on_error=1 &&
+  build/tsan/tests/split/split_tests && build/tsan/tests/system/system_tests \
+    --gtest_filter=-*ThatComesWhileTheSignalsAreDeferredStillFindsTheFileMarked*)
+
 # The package is built in Release, without sanitizers, as users get it.
 (unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS && bash scripts/check-package.sh)
 

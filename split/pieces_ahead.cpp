@@ -1,5 +1,6 @@
 #include "split/pieces_ahead.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "split/join_batch.h"
@@ -8,8 +9,9 @@ namespace split {
 
 namespace {
 
-// Two creators keep the folder's lock busy; a third mostly waits for it.
-constexpr int kCreators = 2;
+// Three makers keep the folder's lock busy while each copies into its last piece and closes it; a
+// fourth mostly waits for the lock.
+constexpr int kMakers = 3;
 
 // Creating a piece takes tens of microseconds: a taker that waits for one spins this long
 // before it sleeps, which spares both sides a system call for each piece.
@@ -23,13 +25,19 @@ void Pause() {
 
 }  // namespace
 
-PiecesAhead::PiecesAhead(const platform::Folder& folder, std::int32_t last)
-    : folder_(folder), last_(last), slots_(kAhead) {
+PiecesAhead::PiecesAhead(const platform::Folder& folder, const platform::File& source,
+                         std::uint64_t length, std::uint64_t pieceSize, std::int32_t last)
+    : folder_(folder),
+      source_(source),
+      length_(length),
+      pieceSize_(pieceSize),
+      last_(last),
+      slots_(kAhead) {
   try {
-    for (int i = 0; i < kCreators; ++i) creators_.emplace_back([this] { CreatePieces(); });
+    for (int i = 0; i < kMakers; ++i) makers_.emplace_back([this] { MakePieces(); });
   } catch (...) {
-    if (creators_.empty()) throw;
-    // One creator is enough to go on.
+    if (makers_.empty()) throw;
+    // One maker is enough to go on.
   }
 }
 
@@ -39,29 +47,41 @@ PiecesAhead::~PiecesAhead() {
     const std::lock_guard lock(mutex_);
     changed_.notify_all();
   }
-  for (auto& creator : creators_) creator.join();
+  for (auto& maker : makers_) maker.join();
   for (auto& slot : slots_) {
-    if (slot.piece) slot.piece->Remove();
+    if (slot.made.piece) slot.made.piece->Remove();
   }
 }
 
-void PiecesAhead::CreatePieces() {
+void PiecesAhead::MakePieces() {
   while (const std::int32_t number = Claim()) {
     Slot& slot = slots_[number % kAhead];
-    try {
-      slot.piece = std::make_unique<platform::UnfinishedFile>(folder_, PieceName(number));
-    } catch (...) {
-      slot.failure = std::current_exception();
-      stopping_ = true;
-    }
+    slot.made = {};
+    Make(number, slot.made);
+    // Once its number is set, the slot is the taker's.
+    const bool failed = static_cast<bool>(slot.made.failure);
+    if (failed) stopping_ = true;
     slot.number = number;
     WakeIfAsleep(takerAsleep_);
-    // The other creator may wait for room that will never come.
-    if (slot.failure) WakeIfAsleep(creatorsAsleep_);
+    // The other makers may wait for room that will never come.
+    if (failed) WakeIfAsleep(makersAsleep_);
   }
 }
 
-// A full window waits until half of it is taken, so that a creator ahead of the run wakes once
+void PiecesAhead::Make(std::int32_t number, Made& made) const {
+  try {
+    made.piece = std::make_unique<platform::UnfinishedFile>(folder_, PieceName(number));
+    const std::uint64_t offset = static_cast<std::uint64_t>(number - 1) * pieceSize_;
+    platform::File& file = made.piece->file();
+    platform::CopyRange(source_, offset, std::min(pieceSize_, length_ - offset), file,
+                        [&](const platform::CopiedBlock& block) { made.between.push_back(block); });
+    file.Close();
+  } catch (...) {
+    made.failure = std::current_exception();
+  }
+}
+
+// A full window waits until half of it is taken, so that a maker ahead of the run wakes once
 // for many pieces rather than once for each.
 std::int32_t PiecesAhead::Claim() {
   std::int32_t claimed = claimed_;
@@ -69,9 +89,9 @@ std::int32_t PiecesAhead::Claim() {
     if (stopping_ || claimed >= last_) return 0;
     if (claimed + 1 - taken_ > kAhead) {
       std::unique_lock lock(mutex_);
-      ++creatorsAsleep_;
+      ++makersAsleep_;
       changed_.wait(lock, [&] { return stopping_ || claimed_ + 1 - taken_ <= kAhead / 2; });
-      --creatorsAsleep_;
+      --makersAsleep_;
       claimed = claimed_;
       continue;
     }
@@ -101,14 +121,12 @@ void PiecesAhead::WakeIfAsleep(const std::atomic<Count>& asleep) {
   changed_.notify_all();
 }
 
-std::unique_ptr<platform::UnfinishedFile> PiecesAhead::Take(std::int32_t number) {
+PiecesAhead::Made PiecesAhead::Take(std::int32_t number) {
   WaitForPiece(number);
-  Slot& slot = slots_[number % kAhead];
-  if (slot.failure) std::rethrow_exception(slot.failure);
-  auto piece = std::move(slot.piece);
+  Made made = std::move(slots_[number % kAhead].made);
   taken_ = number;
-  if (claimed_ + 1 - number <= kAhead / 2) WakeIfAsleep(creatorsAsleep_);
-  return piece;
+  if (claimed_ + 1 - number <= kAhead / 2) WakeIfAsleep(makersAsleep_);
+  return made;
 }
 
 }  // namespace split

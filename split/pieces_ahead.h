@@ -10,31 +10,40 @@
 #include <vector>
 
 #include "system/ending_signals.h"
+#include "system/files.h"
 #include "system/folder.h"
 #include "system/unfinished_file.h"
 
 namespace split {
 
 // Creating a file is most of what a piece of a few bytes costs, and the file system does only
-// part of it under the folder's lock. So a run of many short pieces has its pieces created by
-// threads of their own, a few ahead of the one being written, each marked unfinished from the
-// moment it exists. A piece not taken when the run ends goes again, as if it had never been
-// made; a creation that failed fails the run when the run takes that piece.
+// part of it under the folder's lock. So a run of many short pieces has its pieces made (created,
+// written and closed) by threads of their own, a few ahead of the one the run takes, each marked
+// unfinished from the moment it exists. A piece not taken when the run ends goes again, as if it
+// had never been made; a failure making one is the run's when the run takes that piece.
 class PiecesAhead {
  public:
   // A run that makes fewer pieces than this creates them as it writes them.
   static constexpr std::int32_t kWorthFrom = 64;
 
-  // Starts creating pieces 1 to `last` in `folder`, which must outlive this object. Throws
-  // std::system_error when no thread can be had.
-  PiecesAhead(const platform::Folder& folder, std::int32_t last);
+  // A piece as the run takes it.
+  struct Made {
+    std::unique_ptr<platform::UnfinishedFile> piece;  // none when its creation failed
+    std::vector<platform::CopiedBlock> between;       // the blocks before the last, as copied
+    std::exception_ptr failure;                       // what its creation or its copy met
+  };
+
+  // Starts making the pieces of `pieceSize` bytes of `source` (`length` bytes), 1 to `last`, in
+  // `folder`; all three must outlive this object. Throws std::system_error when no thread can
+  // be had.
+  PiecesAhead(const platform::Folder& folder, const platform::File& source, std::uint64_t length,
+              std::uint64_t pieceSize, std::int32_t last);
   ~PiecesAhead();
   PiecesAhead(const PiecesAhead&) = delete;
   PiecesAhead& operator=(const PiecesAhead&) = delete;
 
-  // Piece `number`, the one after the last taken, once it is created; or the failure its
-  // creation met.
-  std::unique_ptr<platform::UnfinishedFile> Take(std::int32_t number);
+  // Piece `number`, the one after the last taken, once it is made or has failed.
+  Made Take(std::int32_t number);
 
  private:
   // The pieces made and not yet taken, besides the one being written and those that vouch for
@@ -43,12 +52,12 @@ class PiecesAhead {
 
   // A piece made, or the failure met making it, waiting to be taken.
   struct Slot {
-    std::unique_ptr<platform::UnfinishedFile> piece;
-    std::exception_ptr failure;
+    Made made;
     std::atomic<std::int32_t> number = 0;  // which piece is in here; set last
   };
 
-  void CreatePieces();
+  void MakePieces();
+  void Make(std::int32_t number, Made& made) const;
   // The next piece to create, once there is room for it; 0 when there is none to create.
   std::int32_t Claim();
   void WaitForPiece(std::int32_t number);
@@ -57,6 +66,9 @@ class PiecesAhead {
   void WakeIfAsleep(const std::atomic<Count>& asleep);
 
   const platform::Folder& folder_;
+  const platform::File& source_;
+  const std::uint64_t length_;
+  const std::uint64_t pieceSize_;
   const std::int32_t last_;
   // Piece n waits in slots_[n % kAhead] from its creation until it is taken. A thread that finds
   // nothing to do spins a moment (the taker) or sleeps on the mutex, saying so.
@@ -67,8 +79,8 @@ class PiecesAhead {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::atomic<bool> takerAsleep_ = false;
-  std::atomic<int> creatorsAsleep_ = 0;
-  std::vector<std::thread> creators_;
+  std::atomic<int> makersAsleep_ = 0;  // how many makers wait for room
+  std::vector<std::thread> makers_;
 };
 
 }  // namespace split

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <exception>
 #include <future>
 #include <memory>
 #include <new>
@@ -140,9 +141,10 @@ platform::Folder SplitJob::CreateDestinationFolder(const std::string& destinatio
 
 // Everything after the checks; every failure in here is raised to Run's one handler, and the
 // files close as the stack unwinds. No piece is removed after a failure, not even one it cut
-// off; only a folder that stayed empty goes again, and a join batch file that could not be
-// written whole never gets its name. Ending the program is another matter: it takes the piece
-// being written with it (see UnfinishedFile).
+// off; only a folder that stayed empty goes again, pieces created ahead of the run and never
+// written go as if never made, and a join batch file that could not be written whole never gets
+// its name. Ending the program is another matter: it takes the pieces being written with it
+// (see UnfinishedFile).
 void SplitJob::RunSteps(const SplitRequest& request, std::uint64_t pieceSize) {
   host_.RunStarting();
   host_.AppendStatus("Creating Destination folder for Split files . . .");
@@ -188,7 +190,7 @@ void SplitJob::WritePieces(const SplitRequest& request, std::uint64_t pieceSize,
     const std::uint64_t pieces = length == 0 ? 1 : (length - 1) / pieceSize + 1;
     if (pieces >= PiecesAhead::kWorthFrom) {
       try {
-        ahead.emplace(folder,
+        ahead.emplace(folder, source, length, pieceSize,
                       static_cast<std::int32_t>(std::min<std::uint64_t>(pieces, INT32_MAX)));
       } catch (const std::system_error&) {
         // Without a thread to spare, each piece is created as it is written.
@@ -206,23 +208,32 @@ void SplitJob::WritePieces(const SplitRequest& request, std::uint64_t pieceSize,
       checkedAt = offset;
     }
     const std::int32_t number = CheckedIncrement(counter, "the piece number");
-    const std::unique_ptr<platform::UnfinishedFile> made =
-        ahead ? ahead->Take(number)
-              : std::make_unique<platform::UnfinishedFile>(folder, PieceName(number));
-    platform::UnfinishedFile& piece = *made;
-    // A long piece goes to the disk block by block, behind the copy: each block of data once,
-    // and none of its holes.
-    const auto writeBack = [&piece](const platform::CopiedBlock& block) {
-      if (!block.hole) piece.file().StartWriteBack(block.end - block.length, block.length);
+    const auto blockCopied = [&](const platform::CopiedBlock& block) {
+      host_.ReportProgress(offset + block.end, length);
+      host_.Yield();
     };
-    const platform::CopiedBlock last = platform::CopyRange(
-        source, offset, bytes, piece.file(), [&](const platform::CopiedBlock& block) {
-          writeBack(block);
-          host_.ReportProgress(offset + block.end, length);
-          host_.Yield();
-        });
-    if (bytes >= kWriteBackFrom) writeBack(last);
-    piece.Finish();
+    std::unique_ptr<platform::UnfinishedFile> piece;
+    if (ahead) {
+      // Made ahead of the run: the host hears of its blocks now, as it would have in the copy.
+      PiecesAhead::Made made = ahead->Take(number);
+      for (const platform::CopiedBlock& block : made.between) blockCopied(block);
+      if (made.failure) std::rethrow_exception(made.failure);
+      piece = std::move(made.piece);
+    } else {
+      piece = std::make_unique<platform::UnfinishedFile>(folder, PieceName(number));
+      // A long piece goes to the disk block by block, behind the copy: each block of data once,
+      // and none of its holes.
+      const auto writeBack = [&piece](const platform::CopiedBlock& block) {
+        if (!block.hole) piece->file().StartWriteBack(block.end - block.length, block.length);
+      };
+      const platform::CopiedBlock last = platform::CopyRange(
+          source, offset, bytes, piece->file(), [&](const platform::CopiedBlock& block) {
+            writeBack(block);
+            blockCopied(block);
+          });
+      if (bytes >= kWriteBackFrom) writeBack(last);
+    }
+    piece->Finish();
     if (syncBehind) syncBehind->PieceWritten(bytes);
     host_.PieceWritten(folder, number);
     return number;

@@ -433,19 +433,20 @@ INSTANTIATE_TEST_SUITE_P(
                   .descriptions = {"File already exists (creating '{dst}/SplitFile.050': File "
                                    "exists)"},
                   .leftover = SomeoneElsesFile("someone else's")},
+        // The source is looked at once for every 4 KiB of short pieces, before the piece
+        // there is taken: the pieces made ahead of that one, whole or cut off, go again.
         FaultCase{.name = "SourceShrunkAmongManyShortPieces",
                   .piece = kShortPiece,
                   .sourceLength = kManyShortPieces,
                   .strikeAfter = "Split file 001",
                   .strike =
                       [](FaultRun& t) {
-                        ::truncate(t.sourcePath().c_str(), kShortPiece + kShortPiece / 2);
+                        ::truncate(t.sourcePath().c_str(), 40 * kShortPiece + kShortPiece / 2);
                       },
-                  .linesBeforeError = 4,
+                  .linesBeforeError = 3 + 40,
                   .number = 62,
-                  .descriptions = {"Input past end of file (reading '{src}': the file ended "
-                                   "early)"},
-                  .leftover = PartOfThePiece(kShortPiece / 2)},
+                  .descriptions = {"Input past end of file (reading '{src}': the file became "
+                                   "shorter)"}},
         // A link at a piece's name is never followed: the bytes would land where it points.
         FaultCase{.name = "PieceNameTakenByALink",
                   .prepare =
