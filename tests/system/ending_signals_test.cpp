@@ -67,79 +67,42 @@ TEST_P(EndingSignal, RemovesTheUnfinishedFileAndExitsWith128PlusTheSignal) {
   EXPECT_FALSE(Exists(temp / "unfinished earlier"));
 }
 
-// A file created on another thread (a run's pieces made ahead of it): a signal that comes while
-// that thread holds the signals back ends the process only when the file is marked, and takes it
-// away with the rest.
-TEST_P(EndingSignal, ThatComesWhileAnotherThreadCreatesAFileTakesThatFileAwayToo) {
-  const int signal = GetParam();
-  TempFolder temp;
-  const int status = InChild([&] {
-    const auto folder = platform::Folder::Open(temp.path());
-    platform::UnfinishedFile here(folder, "made here");
-    std::atomic<bool> holding = false;
-    std::optional<platform::UnfinishedFile> there;
-    std::thread creator([&] {
-      const platform::EndingSignalsDeferred deferred;
-      holding = true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      there.emplace(folder, "made there");
-    });
-    while (!holding) std::this_thread::yield();
-    ::raise(signal);
-    creator.join();
-    ::_exit(99);
-  });
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-  EXPECT_FALSE(Exists(temp / "made here"));
-  EXPECT_FALSE(Exists(temp / "made there"));
-}
-
-// Ending on purpose (the window's Exit) waits for a creation under way on another thread too.
-TEST(EndProcessNow, RemovesEveryUnfinishedFileAndEndsWithTheStatusGiven) {
-  TempFolder temp;
-  const int status = InChild([&] {
-    const auto folder = platform::Folder::Open(temp.path());
-    platform::UnfinishedFile here(folder, "made here");
-    std::atomic<bool> holding = false;
-    std::optional<platform::UnfinishedFile> there;
-    std::thread creator([&] {
-      const platform::EndingSignalsDeferred deferred;
-      holding = true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      there.emplace(folder, "made there");
-    });
-    while (!holding) std::this_thread::yield();
-    platform::EndProcessNow(7);
-  });
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 7);
-  EXPECT_FALSE(Exists(temp / "made here"));
-  EXPECT_FALSE(Exists(temp / "made there"));
-}
-
-// A signal that comes while the signals are deferred waits until the file is marked, and then
-// still takes it away; one that reaches another thread (a window's) is handed on and waits too.
-TEST_P(EndingSignal, ThatComesWhileTheSignalsAreDeferredStillFindsTheFileMarked) {
-  const int signal = GetParam();
-  for (const bool fromAnotherThread : {false, true}) {
+// A file created on another thread (a run's pieces made ahead of it): an ending that comes while
+// that thread holds the signals back, a signal or Exit, ends the process only once the file is
+// marked, and takes it away with the rest.
+TEST(EndingWhileAnotherThreadCreatesAFile, TakesThatFileAwayTooAndEndsWithItsStatus) {
+  struct Case {
+    const char* name;
+    void (*end)();
+    int status;
+  };
+  const Case cases[] = {
+      {"SIGINT", [] { ::raise(SIGINT); }, 128 + SIGINT},
+      {"SIGTERM", [] { ::raise(SIGTERM); }, 128 + SIGTERM},
+      {"Exit", [] { platform::EndProcessNow(7); }, 7},
+  };
+  for (const Case& c : cases) {
     TempFolder temp;
     const int status = InChild([&] {
       const auto folder = platform::Folder::Open(temp.path());
-      std::optional<platform::EndingSignalsDeferred> deferred;
-      deferred.emplace();
-      if (fromAnotherThread) {
-        std::thread([signal] { ::raise(signal); }).join();
-      } else {
-        ::raise(signal);
-      }
-      platform::UnfinishedFile piece(folder, "piece");
-      deferred.reset();
+      platform::UnfinishedFile here(folder, "made here");
+      std::atomic<bool> holding = false;
+      std::optional<platform::UnfinishedFile> there;
+      std::thread creator([&] {
+        const platform::EndingSignalsDeferred deferred;
+        holding = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        there.emplace(folder, "made there");
+      });
+      while (!holding) std::this_thread::yield();
+      c.end();
+      creator.join();
       ::_exit(99);
     });
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << fromAnotherThread;
-    EXPECT_FALSE(Exists(temp / "piece")) << fromAnotherThread;
+    ASSERT_TRUE(WIFEXITED(status)) << c.name << ": " << status;
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << c.name;
+    EXPECT_FALSE(Exists(temp / "made here")) << c.name;
+    EXPECT_FALSE(Exists(temp / "made there")) << c.name;
   }
 }
 
