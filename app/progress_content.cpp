@@ -25,7 +25,7 @@ platform::FormControls ProgressContent::ShowIn(QWidget& window, QWidget* owner) 
     design_ = platform::LoadFormDesign(kDesign);
     controls_ = platform::BuildForm(window, design_, ProgramControlKinds(), owner);
     panel_ = &controls_.Get<controls::FramedPanel>(kPanel);
-    panelCaption_ = controls_.Get<controls::FramedPanel>(kPanel).Caption();
+    panelCaption_ = panel_->Caption();
     buttonCaption_ = controls_.Get<controls::StyledButton>(kButton).Caption();
     logToolTip_ = controls_.Get<platform::ListBox>(kLog).toolTip();
     return controls_;
@@ -41,7 +41,7 @@ void ProgressContent::AsDesigned() {
   auto& log = controls_.Get<platform::ListBox>(kLog);
   log.Clear();
   log.setToolTip(logToolTip_);
-  controls_.Get<controls::FramedPanel>(kPanel).SetCaption(panelCaption_);
+  panel_->SetCaption(panelCaption_);
   controls_.Get<controls::StyledButton>(kButton).SetCaption(buttonCaption_);
   // The window opens with the focus on the log, the first control that takes it.
   log.setFocus();

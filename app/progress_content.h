@@ -9,6 +9,10 @@
 #include "desktop/design_data.h"
 #include "desktop/form_builder.h"
 
+namespace controls {
+class FramedPanel;
+}
+
 namespace app {
 
 // The progress window's controls: the framed panel, and on it the log and the button. The first
@@ -32,7 +36,7 @@ class ProgressContent : public QObject {
 
   platform::FormDesign design_;
   platform::FormControls controls_;
-  QPointer<QWidget> panel_;  // null until a window has built it
+  QPointer<controls::FramedPanel> panel_;  // null until a window has built it
   // Holds the panel while no window does, with a window's font and palette, so that the controls
   // never see another; it is never shown.
   std::unique_ptr<QWidget> waiting_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 #include "split/join_batch.h"
 
@@ -23,15 +24,29 @@ void Pause() {
 #endif
 }
 
+// The pieces a run of `length` bytes cuts: one at least, the last one short.
+std::uint64_t PieceCount(std::uint64_t length, std::uint64_t pieceSize) {
+  return length == 0 ? 1 : (length - 1) / pieceSize + 1;
+}
+
+// A run that makes fewer pieces spends more on the threads than it saves.
+constexpr std::uint64_t kWorthFrom = 64;
+
 }  // namespace
 
+bool PiecesAhead::WorthIt(std::uint64_t length, std::uint64_t pieceSize) {
+  return PieceCount(length, pieceSize) >= kWorthFrom;
+}
+
 PiecesAhead::PiecesAhead(const platform::Folder& folder, const platform::File& source,
-                         std::uint64_t length, std::uint64_t pieceSize, std::int32_t last)
+                         std::uint64_t length, std::uint64_t pieceSize)
     : folder_(folder),
       source_(source),
       length_(length),
       pieceSize_(pieceSize),
-      last_(last),
+      // The run fails at the piece past the last number it can give.
+      last_(static_cast<std::int32_t>(
+          std::min<std::uint64_t>(PieceCount(length, pieceSize), INT32_MAX))),
       slots_(kAhead) {
   try {
     for (int i = 0; i < kMakers; ++i) makers_.emplace_back([this] { MakePieces(); });
@@ -101,6 +116,7 @@ std::int32_t PiecesAhead::Claim() {
 
 void PiecesAhead::WaitForPiece(std::int32_t number) {
   const std::atomic<std::int32_t>& ready = slots_[number % kAhead].number;
+  if (ready == number) return;
   const auto spinUntil = std::chrono::steady_clock::now() + kSpinFor;
   while (ready != number) {
     if (std::chrono::steady_clock::now() < spinUntil) {
@@ -108,15 +124,14 @@ void PiecesAhead::WaitForPiece(std::int32_t number) {
       continue;
     }
     std::unique_lock lock(mutex_);
-    takerAsleep_ = true;
+    takerAsleep_ = 1;
     changed_.wait(lock, [&] { return ready == number; });
-    takerAsleep_ = false;
+    takerAsleep_ = 0;
   }
 }
 
-template <typename Count>
-void PiecesAhead::WakeIfAsleep(const std::atomic<Count>& asleep) {
-  if (asleep == Count{}) return;
+void PiecesAhead::WakeIfAsleep(const std::atomic<int>& asleep) {
+  if (asleep == 0) return;
   const std::lock_guard lock(mutex_);
   changed_.notify_all();
 }

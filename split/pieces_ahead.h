@@ -23,8 +23,9 @@ namespace split {
 // had never been made; a failure making one is the run's when the run takes that piece.
 class PiecesAhead {
  public:
-  // A run that makes fewer pieces than this creates them as it writes them.
-  static constexpr std::int32_t kWorthFrom = 64;
+  // Whether a run of `length` bytes in pieces of `pieceSize` has enough of them to make ahead;
+  // a run of fewer creates them as it writes them.
+  static bool WorthIt(std::uint64_t length, std::uint64_t pieceSize);
 
   // A piece as the run takes it.
   struct Made {
@@ -33,11 +34,11 @@ class PiecesAhead {
     std::exception_ptr failure;                       // what its creation or its copy met
   };
 
-  // Starts making the pieces of `pieceSize` bytes of `source` (`length` bytes), 1 to `last`, in
-  // `folder`; all three must outlive this object. Throws std::system_error when no thread can
-  // be had.
+  // Starts making the pieces of `pieceSize` bytes of `source` (`length` bytes), numbered from 1,
+  // in `folder`; both must outlive this object. Throws std::system_error when no thread can be
+  // had.
   PiecesAhead(const platform::Folder& folder, const platform::File& source, std::uint64_t length,
-              std::uint64_t pieceSize, std::int32_t last);
+              std::uint64_t pieceSize);
   ~PiecesAhead();
   PiecesAhead(const PiecesAhead&) = delete;
   PiecesAhead& operator=(const PiecesAhead&) = delete;
@@ -62,14 +63,13 @@ class PiecesAhead {
   std::int32_t Claim();
   void WaitForPiece(std::int32_t number);
   // Wakes the sleepers when `asleep` says there are any.
-  template <typename Count>
-  void WakeIfAsleep(const std::atomic<Count>& asleep);
+  void WakeIfAsleep(const std::atomic<int>& asleep);
 
   const platform::Folder& folder_;
   const platform::File& source_;
   const std::uint64_t length_;
   const std::uint64_t pieceSize_;
-  const std::int32_t last_;
+  const std::int32_t last_;  // the last piece to make: the run's last, or the last it can number
   // Piece n waits in slots_[n % kAhead] from its creation until it is taken. A thread that finds
   // nothing to do spins a moment (the taker) or sleeps on the mutex, saying so.
   std::vector<Slot> slots_;
@@ -78,7 +78,7 @@ class PiecesAhead {
   std::atomic<bool> stopping_ = false;  // the run ended, or a creation failed
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::atomic<bool> takerAsleep_ = false;
+  std::atomic<int> takerAsleep_ = 0;   // 1 while the taker waits for a piece
   std::atomic<int> makersAsleep_ = 0;  // how many makers wait for room
   std::vector<std::thread> makers_;
 };

@@ -1,8 +1,6 @@
 #include "split/split_job.h"
 
-#include <algorithm>
 #include <chrono>
-#include <climits>
 #include <exception>
 #include <future>
 #include <memory>
@@ -182,16 +180,14 @@ void SplitJob::WritePieces(const SplitRequest& request, std::uint64_t pieceSize,
   std::int32_t counter = 0;
 
   // Pieces too short for write-back of their own are synced behind the run instead, and when
-  // there are many, created ahead of it.
+  // there are many, made ahead of it.
   std::optional<SyncBehind> syncBehind;
   std::optional<PiecesAhead> ahead;
   if (pieceSize < kWriteBackFrom) {
     syncBehind.emplace(folder);
-    const std::uint64_t pieces = length == 0 ? 1 : (length - 1) / pieceSize + 1;
-    if (pieces >= PiecesAhead::kWorthFrom) {
+    if (PiecesAhead::WorthIt(length, pieceSize)) {
       try {
-        ahead.emplace(folder, source, length, pieceSize,
-                      static_cast<std::int32_t>(std::min<std::uint64_t>(pieces, INT32_MAX)));
+        ahead.emplace(folder, source, length, pieceSize);
       } catch (const std::system_error&) {
         // Without a thread to spare, each piece is created as it is written.
       }
