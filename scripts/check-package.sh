@@ -36,6 +36,12 @@ if file "$root"/usr/bin/* | grep -v ', stripped$'; then
   exit 1
 fi
 
+echo "== the package depends on the libcrypto the programs load"
+libcrypto=$(realpath "$(ldconfig -p | awk '$1 == "libcrypto.so.3" { print $NF; exit }')")
+owner=$(dpkg-query -S "$libcrypto" | sed 's/:.*//')
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -q "^ *$owner (" ||
+  { echo "FAIL: Depends does not name $owner: $(dpkg-deb -f "$deb" Depends)"; exit 1; }
+
 echo "== cmake --install holds the same files as the package"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 (cd "$root/usr" && find . ! -type d | sort) >"$work/package.files"
