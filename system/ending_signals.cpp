@@ -57,14 +57,23 @@ void RemoveUnfinished() noexcept {
   }
 }
 
-[[noreturn]] void EndNow() noexcept {
-  RemoveUnfinished();
-  ::_exit(endStatus.load());
-}
-
 // A thread that may not go on while the process ends: the last hold's thread ends it.
 [[noreturn]] void WaitForTheEnd() noexcept {
   for (;;) ::pause();
+}
+
+// Whether a thread has begun removing the marked files and ending the process.
+std::atomic<bool> removing{false};
+
+// Only one thread ends the process: a second one (the signal handler on the writing thread while
+// a hold on another thread ends it, say) would _exit while the first still removes files.
+[[noreturn]] void EndNow() noexcept {
+  // A signal that came into this thread now would wait in its handler for this very removal.
+  const sigset_t signals = EndingSignals();
+  ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  if (removing.exchange(true)) WaitForTheEnd();
+  RemoveUnfinished();
+  ::_exit(endStatus.load());
 }
 
 // Asks for the end with `status` (the first ask decides it); false while holds are open.
@@ -120,6 +129,10 @@ void MarkUnfinished(const Folder& folder, const char* name) noexcept {
 }
 
 void ClearUnfinished(const Folder& folder, const char* name) noexcept {
+  // The files may be removed by another thread than this one: a mark cleared while that thread
+  // is at it would keep this file and remove an earlier one, a gap among a run's pieces. So a
+  // mark is cleared before the end begins, or not at all.
+  const EndingSignalsDeferred deferred;
   for (Mark& mark : marks) {
     if (mark.folder.load() == folder.descriptor() && std::strcmp(mark.name, name) == 0) {
       mark.folder.store(kFree);

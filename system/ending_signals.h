@@ -30,6 +30,7 @@ class EndingSignalsDeferred {
 // marks are cleared by the thread that runs the job.
 void MarkUnfinished(const Folder& folder, const char* name) noexcept;
 // `name` in `folder` is finished, or dealt with otherwise: an ending process leaves it alone.
+// Once the process is ending the mark stays, and the caller waits for the end or brings it.
 void ClearUnfinished(const Folder& folder, const char* name) noexcept;
 
 // Removes the marked files and ends the process with `status`, once no file is between its

@@ -23,17 +23,21 @@ File CreateMarked(const Folder& folder, const std::string& name) {
 UnfinishedFile::UnfinishedFile(const Folder& folder, std::string name)
     : folder_(folder), name_(std::move(name)), file_(CreateMarked(folder_, name_)) {}
 
-UnfinishedFile::~UnfinishedFile() { ClearUnfinished(folder_, name_.c_str()); }
+UnfinishedFile::~UnfinishedFile() {
+  if (marked_) ClearUnfinished(folder_, name_.c_str());
+}
 
 void UnfinishedFile::Finish() {
   file_.Close();
   ClearUnfinished(folder_, name_.c_str());
+  marked_ = false;
 }
 
 void UnfinishedFile::Remove() noexcept {
   const EndingSignalsDeferred deferred;
   ::unlinkat(folder_.descriptor(), name_.c_str(), 0);
   ClearUnfinished(folder_, name_.c_str());
+  marked_ = false;
 }
 
 }  // namespace platform

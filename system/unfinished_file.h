@@ -32,6 +32,7 @@ class UnfinishedFile {
   const Folder& folder_;
   std::string name_;
   File file_;
+  bool marked_ = true;  // clearing a mark takes a hold: once is enough
 };
 
 }  // namespace platform

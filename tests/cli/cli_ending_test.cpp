@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "split/join_batch.h"
@@ -114,7 +115,12 @@ TEST_P(SplitEndedBySignal, AmongManyShortPiecesLeavesOnlyWholePiecesFromTheFirst
     whole.push_back(split::PieceName(static_cast<std::int64_t>(n)));
   }
   std::sort(whole.begin(), whole.end());
-  ASSERT_EQ(entries, whole) << "pieces from the first on, and nothing else";
+  // Of hundreds of names, only those on one side tell what went wrong.
+  std::vector<std::string> extra, missing;
+  std::ranges::set_difference(entries, whole, std::back_inserter(extra));
+  std::ranges::set_difference(whole, entries, std::back_inserter(missing));
+  ASSERT_EQ(extra, std::vector<std::string>{}) << "pieces from the first on, and nothing else";
+  ASSERT_EQ(missing, std::vector<std::string>{}) << "pieces from the first on, without a gap";
   for (std::size_t n = 1; n <= entries.size(); ++n) {
     const std::string name = split::PieceName(static_cast<std::int64_t>(n));
     EXPECT_EQ(ReadFile(folder + "/" + name), source.substr(n - 1, 1)) << name;

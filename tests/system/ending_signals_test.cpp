@@ -106,6 +106,31 @@ TEST(EndingWhileAnotherThreadCreatesAFile, TakesThatFileAwayTooAndEndsWithItsSta
   }
 }
 
+// The pieces of a run are finished in order. Had a piece finished after the ending stayed, while
+// the thread that ends the process removed an earlier one, the run would leave a gap.
+TEST(FinishingAFileWhileAnotherThreadEndsTheProcess, LeavesItToGoWithTheOthers) {
+  TempFolder temp;
+  const int status = InChild([&] {
+    const auto folder = platform::Folder::Open(temp.path());
+    platform::UnfinishedFile taken(folder, "taken");
+    std::atomic<bool> holding = false;
+    std::thread creator([&] {
+      const platform::EndingSignalsDeferred deferred;
+      holding = true;
+      // Long enough for the finish below to come first; the process ends as this hold goes.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    while (!holding) std::this_thread::yield();
+    ::raise(SIGTERM);
+    taken.Finish();
+    creator.join();
+    ::_exit(99);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  EXPECT_FALSE(Exists(temp / "taken"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
