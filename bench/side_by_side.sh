@@ -8,27 +8,35 @@ make_work_folder() {
   out=$work/out
 }
 
-# The filesplit-cli to measure: FILESPLIT_CLI, or the release build, made first when missing.
-cli_to_measure() {
-  local cli=${FILESPLIT_CLI:-build/release/cli/filesplit-cli}
-  if [ ! -x "$cli" ]; then
+# The release build, configured and made first when `target` is missing from it.
+ensure_release_build() {
+  local target=$1
+  if [ ! -x "build/release/$target" ]; then
     bash scripts/install-dependencies.sh >&2
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFILESPLIT_TESTS=OFF >/dev/null
     cmake --build build/release >/dev/null
   fi
-  realpath "$cli"
 }
 
-# Runs one shell command in a fresh output folder $out under /usr/bin/time; prints
-# "milliseconds peak-KiB".
+# The filesplit-cli to measure: FILESPLIT_CLI, or the release build's.
+cli_to_measure() {
+  [ -n "${FILESPLIT_CLI:-}" ] || ensure_release_build cli/filesplit-cli
+  realpath "${FILESPLIT_CLI:-build/release/cli/filesplit-cli}"
+}
+
+# Runs one shell command in a fresh output folder $out, its output thrown away; prints
+# "milliseconds peak-KiB". A command without the shell's syntax (a run of a program with quoted
+# arguments) is started as it is, so that only the command is timed; any other runs in `bash -c`.
 measure() {
+  ensure_release_build bench/timed_run
   rm -rf "$out" && mkdir "$out" && sync
-  local start end peak
-  start=$(date +%s%N)
-  (cd "$out" && /usr/bin/time -v -o "$work/time.txt" bash -c "$1" >/dev/null)
-  end=$(date +%s%N)
-  peak=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$work/time.txt")
-  echo "$(((end - start) / 1000000)) $peak"
+  local command
+  if [[ $1 =~ [\;\&\|\<\>\(\)\$\`] ]]; then
+    command=(bash -c "$1")
+  else
+    eval "command=($1)"
+  fi
+  build/release/bench/timed_run "$out" "${command[@]}"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
