@@ -2,7 +2,8 @@
 // milliseconds and its peak memory in KiB. The side-by-side benches time each command with it
 // rather than from a shell: a shell's clock around `/usr/bin/time bash -c` counted 8 to 13 ms
 // of starting processes, as much as a short split itself.
-// Usage: timed_run FOLDER PROGRAM [ARGUMENT ...]; exits with the command's status.
+// Usage: timed_run FOLDER PROGRAM [ARGUMENT ...]; prints nothing and exits with the command's
+// status when it fails.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -40,6 +41,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+  const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  // The time of a command that failed is no figure: the bench that reads none stops.
+  if (exitStatus != 0) {
+    std::fprintf(stderr, "timed_run: %s ended with status %d\n", argv[2], exitStatus);
+    return exitStatus;
+  }
   std::printf("%.1f %ld\n", wall.count(), usage.ru_maxrss);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return 0;
 }
