@@ -27,8 +27,8 @@ cli_to_measure() {
 # Runs one shell command in a fresh output folder $out, its output thrown away; prints
 # "milliseconds peak-KiB". A command without the shell's syntax (a run of a program with quoted
 # arguments) is started as it is, so that only the command is timed; any other runs in `bash -c`.
+# The clock, build/release/bench/timed_run, is made by compare before its first run.
 measure() {
-  ensure_release_build bench/timed_run
   rm -rf "$out" && mkdir "$out" && sync
   local command
   if [[ $1 =~ [\;\&\|\<\>\(\)\$\`] ]]; then
@@ -46,6 +46,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 compare() {
   local label=$1 ours=$2 theirs=$3 name=$4 i ms kib
   local ours_ms=() ours_kib=() their_ms=() their_kib=()
+  ensure_release_build bench/timed_run
   for ((i = 0; i < runs; i++)); do
     read -r ms kib < <(measure "$ours")
     ours_ms+=("$ms") ours_kib+=("$kib")

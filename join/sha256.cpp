@@ -68,7 +68,8 @@ void Sha256::Free::operator()(evp_md_ctx_st* context) const { Crypto().freeConte
 
 Sha256::Sha256() : context_(Crypto().newContext()) {
   if (!context_) throw std::bad_alloc();
-  Check(Crypto().init(context_.get(), Crypto().sha256(), nullptr), "start");
+  const Libcrypto& crypto = Crypto();
+  Check(crypto.init(context_.get(), crypto.sha256(), nullptr), "start");
 }
 
 void Sha256::Update(std::string_view bytes) {
