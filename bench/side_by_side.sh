@@ -41,23 +41,26 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# compare LABEL OURS THEIRS THEIR-NAME: both commands in turn, then one line of medians, the
-# ratio and the peaks.
+# compare LABEL OURS THEIRS THEIR-NAME: both commands in turn, then one line of medians, their
+# ratio, the median of the ratios of each run's pair (less moved by a disk that is slow for a
+# while, as a shared one is) and the peaks.
 compare() {
   local label=$1 ours=$2 theirs=$3 name=$4 i ms kib
-  local ours_ms=() ours_kib=() their_ms=() their_kib=()
+  local ours_ms=() ours_kib=() their_ms=() their_kib=() pair_ratios=()
   ensure_release_build bench/timed_run
   for ((i = 0; i < runs; i++)); do
     read -r ms kib < <(measure "$ours")
     ours_ms+=("$ms") ours_kib+=("$kib")
     read -r ms kib < <(measure "$theirs")
     their_ms+=("$ms") their_kib+=("$kib")
+    pair_ratios+=("$(awk -v o="${ours_ms[i]}" -v t="$ms" 'BEGIN { print (t > 0 ? o / t : 0) }')")
   done
   awk -v label="$label" -v name="$name" \
     -v o="$(printf '%s\n' "${ours_ms[@]}" | median)" \
     -v t="$(printf '%s\n' "${their_ms[@]}" | median)" \
+    -v pairs="$(printf '%s\n' "${pair_ratios[@]}" | median)" \
     -v op="$(printf '%s\n' "${ours_kib[@]}" | sort -n | tail -1)" \
     -v tp="$(printf '%s\n' "${their_kib[@]}" | sort -n | tail -1)" 'BEGIN {
-    printf "  %-28s filesplit-cli %7.0f ms, %-9s %7.0f ms, ratio %5.2f; peak %5.1f and %5.1f MiB\n",
-           label, o, name, t, (t > 0 ? o / t : 0), op / 1024, tp / 1024 }'
+    printf "  %-28s filesplit-cli %7.0f ms, %-9s %7.0f ms, ratio %5.2f (by pairs %5.2f); peak %5.1f and %5.1f MiB\n",
+           label, o, name, t, (t > 0 ? o / t : 0), pairs, op / 1024, tp / 1024 }'
 }
