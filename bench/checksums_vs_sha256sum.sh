@@ -2,8 +2,8 @@
 # The checksums beside what a person would run instead, in alternating runs, on 2 GiB in 64 MiB
 # pieces and on 4 GiB in 100 MB pieces: `split --checksum` beside `split` followed by
 # `sha256sum` of the pieces, and a join checked against SHA256SUMS beside `sha256sum -c` of the
-# pieces followed by `cat` of them in order. Prints the median wall times, their ratio and the
-# peaks.
+# pieces followed by `cat` of them in order. Prints the median wall times, their ratio, the
+# median of the pairs' ratios and the peaks.
 # Usage: bench/checksums_vs_sha256sum.sh [RUNS] (default 5). FILESPLIT_CLI names another build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whole-process figures of filesplit-cli beside the tools a user would run instead, each pair in
-# alternating runs, as the ratio of the median wall times (below 1: filesplit-cli is faster):
+# alternating runs, as the ratio of the median wall times and the median of the pairs' ratios
+# (below 1: filesplit-cli is faster):
 #   - on the temporary folder's file system (ext4 here): a 1 GiB split against `cp` of the whole
 #     file and against GNU split at the same piece size, one-byte pieces against GNU split, and a
 #     join of 65,536 pieces against `cat` of them;

@@ -2,7 +2,8 @@
 # What it costs that a split's pieces are on the disk before its JoinFile.bat is: a split of a
 # 4 GiB file into 100 MB pieces on ext4, in alternating runs, beside `cp` of the whole file
 # followed by `sync --data` of the copy (the same bytes, as durable), and beside plain `cp`,
-# which leaves them in the page cache. Prints the median wall times and their ratio.
+# which leaves them in the page cache. Prints the median wall times, their ratio and the median
+# of the pairs' ratios.
 # Usage: bench/durable_split_vs_cp.sh [RUNS] (default 5). FILESPLIT_CLI names another build.
 # The temporary folder must be on ext4, or the script must run as root to loop-mount one.
 set -euo pipefail

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What each piece costs: one-byte pieces of a file of 1,000, 10,000 and 100,000 bytes (and
 # 1,000,000 with ALL as the second argument), split by filesplit-cli and by GNU split, in
-# alternating runs, as the ratio of the median wall times and the median of the runs' pairwise
-# ratios (below 1: filesplit-cli is faster).
+# alternating runs, as the ratio of the median wall times and the median of the pairs' ratios
+# (below 1: filesplit-cli is faster).
 # filesplit-cli's run includes putting every piece on the disk before JoinFile.bat gets its name;
 # GNU split leaves its pieces in the page cache.
 # Usage: bench/tiny_pieces_vs_gnu_split.sh [RUNS] [ALL] (default 9). FILESPLIT_CLI names another
