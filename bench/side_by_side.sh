@@ -46,21 +46,22 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 # while, as a shared one is) and the peaks.
 compare() {
   local label=$1 ours=$2 theirs=$3 name=$4 i ms kib
-  local ours_ms=() ours_kib=() their_ms=() their_kib=() pair_ratios=()
+  local ours_ms=() ours_kib=() their_ms=() their_kib=()
   ensure_release_build bench/timed_run
   for ((i = 0; i < runs; i++)); do
     read -r ms kib < <(measure "$ours")
     ours_ms+=("$ms") ours_kib+=("$kib")
     read -r ms kib < <(measure "$theirs")
     their_ms+=("$ms") their_kib+=("$kib")
-    pair_ratios+=("$(awk -v o="${ours_ms[i]}" -v t="$ms" 'BEGIN { print (t > 0 ? o / t : 0) }')")
   done
   awk -v label="$label" -v name="$name" \
     -v o="$(printf '%s\n' "${ours_ms[@]}" | median)" \
     -v t="$(printf '%s\n' "${their_ms[@]}" | median)" \
-    -v pairs="$(printf '%s\n' "${pair_ratios[@]}" | median)" \
+    -v pairs="$(paste <(printf '%s\n' "${ours_ms[@]}") <(printf '%s\n' "${their_ms[@]}") |
+      awk '{ print ($2 > 0 ? $1 / $2 : 0) }' | median)" \
     -v op="$(printf '%s\n' "${ours_kib[@]}" | sort -n | tail -1)" \
     -v tp="$(printf '%s\n' "${their_kib[@]}" | sort -n | tail -1)" 'BEGIN {
-    printf "  %-28s filesplit-cli %7.0f ms, %-9s %7.0f ms, ratio %5.2f (by pairs %5.2f); peak %5.1f and %5.1f MiB\n",
-           label, o, name, t, (t > 0 ? o / t : 0), pairs, op / 1024, tp / 1024 }'
+    printf "  %-28s filesplit-cli %7.0f ms, %-9s %7.0f ms, ratio %5.2f (by pairs %5.2f); ",
+           label, o, name, t, (t > 0 ? o / t : 0), pairs
+    printf "peak %5.1f and %5.1f MiB\n", op / 1024, tp / 1024 }'
 }

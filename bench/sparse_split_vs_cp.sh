@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A split of a sparse file beside `cp --sparse=never` of it, in alternating runs, as the ratio of
-# the median wall times and the median of the pairs' ratios (below 1: filesplit-cli is faster). The source holds 64 MiB of data at the
-# start of every 512 MiB and holes between; the split asks the file system where the data is and
-# leaves the holes as holes in the pieces, which are checked with cmp against the source's slices
-# after the runs, and their allocated size told.
+# the median wall times and the median of the pairs' ratios (below 1: filesplit-cli is faster).
+# The source holds 64 MiB of data at the start of every 512 MiB and holes between; the split asks
+# the file system where the data is and leaves the holes as holes in the pieces, which are checked
+# with cmp against the source's slices after the runs, and their allocated size told.
 # Usage: bench/sparse_split_vs_cp.sh [RUNS] [SOURCE-GiB] [PIECE-GiB] (default 7, 20 and 4).
 # FILESPLIT_CLI names another build.
 set -euo pipefail
