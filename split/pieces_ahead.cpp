@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <optional>
+#include <string>
 
 #include "split/join_batch.h"
 
@@ -83,17 +85,49 @@ void PiecesAhead::MakePieces() {
   }
 }
 
-void PiecesAhead::Make(std::int32_t number, Made& made) const {
-  try {
-    made.piece = std::make_unique<platform::UnfinishedFile>(folder_, PieceName(number));
-    const std::uint64_t offset = static_cast<std::uint64_t>(number - 1) * pieceSize_;
-    platform::File& file = made.piece->file();
+void PiecesAhead::Make(std::int32_t number, Made& made) {
+  const std::uint64_t offset = static_cast<std::uint64_t>(number - 1) * pieceSize_;
+  const auto copy = [&](platform::File& file) {
     platform::CopyRange(source_, offset, std::min(pieceSize_, length_ - offset), file,
                         [&](const platform::CopiedBlock& block) { made.between.push_back(block); });
-    file.Close();
+  };
+  try {
+    const std::string name = PieceName(number);
+    if (unnamedWorks_ && MakeUnnamed(name, copy, made)) return;
+    made.piece = std::make_unique<platform::UnfinishedFile>(folder_, name);
+    copy(made.piece->file());
+    made.piece->file().Close();
   } catch (...) {
     made.failure = std::current_exception();
   }
+}
+
+bool PiecesAhead::MakeUnnamed(const std::string& name,
+                              const std::function<void(platform::File&)>& copy, Made& made) {
+  std::optional<platform::File> unnamed = platform::File::CreateUnnamedIn(folder_, name);
+  if (!unnamed) {
+    // This folder's file system makes no unnamed files: the rest are created by name.
+    unnamedWorks_ = false;
+    return false;
+  }
+  std::exception_ptr copyFailure;
+  try {
+    copy(*unnamed);
+  } catch (...) {
+    copyFailure = std::current_exception();
+  }
+  // Cut off by a failure, the piece still gets its name, as one created by its name would have
+  // kept what was written.
+  made.piece = platform::UnfinishedFile::Naming(folder_, name, std::move(*unnamed));
+  if (copyFailure) std::rethrow_exception(copyFailure);
+  if (!made.piece) {
+    // Nor can it name them (no /proc): the same.
+    unnamedWorks_ = false;
+    made.between.clear();
+    return false;
+  }
+  made.piece->file().Close();
+  return true;
 }
 
 // A full window waits until half of it is taken, so that a maker ahead of the run wakes once

@@ -4,8 +4,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,9 +20,11 @@ namespace split {
 
 // Creating a file is most of what a piece of a few bytes costs, and the file system does only
 // part of it under the folder's lock. So a run of many short pieces has its pieces made (created,
-// written and closed) by threads of their own, a few ahead of the one the run takes, each marked
-// unfinished from the moment it exists. A piece not taken when the run ends goes again, as if it
-// had never been made; a failure making one is the run's when the run takes that piece.
+// written and closed) by threads of their own, a few ahead of the one the run takes. Each is
+// created with no name and written, then named and marked unfinished, so that only its name
+// waits for the folder's lock; where the file system makes no unnamed files, each is created by
+// its name and marked from the moment it exists. A piece not taken when the run ends goes again,
+// as if it had never been made; a failure making one is the run's when the run takes that piece.
 class PiecesAhead {
  public:
   // Whether a run of `length` bytes in pieces of `pieceSize` has enough of them to make ahead;
@@ -58,7 +62,12 @@ class PiecesAhead {
   };
 
   void MakePieces();
-  void Make(std::int32_t number, Made& made) const;
+  void Make(std::int32_t number, Made& made);
+  // Makes the piece `name` written by `copy` before it has a name, so that the file system does
+  // less of its creation under the folder's lock; false, with nothing made, when the folder
+  // cannot have it so.
+  bool MakeUnnamed(const std::string& name, const std::function<void(platform::File&)>& copy,
+                   Made& made);
   // The next piece to create, once there is room for it; 0 when there is none to create.
   std::int32_t Claim();
   void WaitForPiece(std::int32_t number);
@@ -75,7 +84,8 @@ class PiecesAhead {
   std::vector<Slot> slots_;
   std::atomic<std::int32_t> claimed_ = 0;
   std::atomic<std::int32_t> taken_ = 0;
-  std::atomic<bool> stopping_ = false;  // the run ended, or a creation failed
+  std::atomic<bool> stopping_ = false;     // the run ended, or a creation failed
+  std::atomic<bool> unnamedWorks_ = true;  // until the folder's file system says otherwise
   std::mutex mutex_;
   std::condition_variable changed_;
   std::atomic<int> takerAsleep_ = 0;   // 1 while the taker waits for a piece

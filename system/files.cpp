@@ -122,6 +122,22 @@ File File::CreateNewIn(const Folder& folder, const std::string& name) {
   return File(fd, path);
 }
 
+std::optional<File> File::CreateUnnamedIn(const Folder& folder, const std::string& name) {
+  const int fd =
+      ::openat(folder.descriptor(), ".", O_RDWR | O_TMPFILE | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return std::nullopt;
+  return File(fd, folder.PathOf(name));
+}
+
+bool File::NameIn(const Folder& folder, const std::string& name) const {
+  // Linking the descriptor itself (AT_EMPTY_PATH) needs a privilege on kernels before 6.10; its
+  // link in /proc does not.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+  const int linked =
+      ::linkat(AT_FDCWD, self.c_str(), folder.descriptor(), name.c_str(), AT_SYMLINK_FOLLOW);
+  return linked == 0;
+}
+
 File::File(File&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       path_(std::move(other.path_)),

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,15 @@ class File {
   // existing file of that name is never overwritten. A symbolic link at the name counts as a file
   // already there, so the bytes never go where the link points.
   static File CreateNewIn(const Folder& folder, const std::string& name);
+  // The same file with no name yet (O_TMPFILE), shown as `name` in messages, to be named once it
+  // is written: it never shows in the folder cut off, and its creation does not hold the
+  // folder's lock. None when the folder's file system makes no such files (vfat) or any other
+  // failure: the caller then creates the file by its name, and that creation tells the reason.
+  static std::optional<File> CreateUnnamedIn(const Folder& folder, const std::string& name);
+  // Gives a file from CreateUnnamedIn the name `name` in `folder`, never replacing a file that
+  // is there. False, naming nothing, when it cannot: the name is taken, or there is no /proc to
+  // reach the file through.
+  bool NameIn(const Folder& folder, const std::string& name) const;
 
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;

@@ -23,6 +23,21 @@ File CreateMarked(const Folder& folder, const std::string& name) {
 UnfinishedFile::UnfinishedFile(const Folder& folder, std::string name)
     : folder_(folder), name_(std::move(name)), file_(CreateMarked(folder_, name_)) {}
 
+UnfinishedFile::UnfinishedFile(const Folder& folder, std::string name, File&& unnamed)
+    : folder_(folder), name_(std::move(name)), file_(std::move(unnamed)), marked_(false) {}
+
+std::unique_ptr<UnfinishedFile> UnfinishedFile::Naming(const Folder& folder, std::string name,
+                                                       File&& unnamed) {
+  // Made whole first, so that nothing can fail between the name and the mark.
+  std::unique_ptr<UnfinishedFile> named(
+      new UnfinishedFile(folder, std::move(name), std::move(unnamed)));
+  const EndingSignalsDeferred deferred;
+  if (!named->file_.NameIn(folder, named->name_)) return nullptr;
+  MarkUnfinished(folder, named->name_.c_str());
+  named->marked_ = true;
+  return named;
+}
+
 UnfinishedFile::~UnfinishedFile() {
   if (marked_) ClearUnfinished(folder_, name_.c_str());
 }

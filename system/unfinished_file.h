@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "system/files.h"
@@ -15,6 +16,11 @@ class UnfinishedFile {
  public:
   // Creates `name` in `folder` as File::CreateNewIn does. `folder` must outlive this object.
   UnfinishedFile(const Folder& folder, std::string name);
+  // Gives `unnamed` (from File::CreateUnnamedIn, written or not) the name `name` in `folder` and
+  // marks it, as the constructor marks a file it creates. None, naming nothing, when
+  // File::NameIn cannot: the unnamed file then goes when it closes.
+  static std::unique_ptr<UnfinishedFile> Naming(const Folder& folder, std::string name,
+                                                File&& unnamed);
   // Clears the mark and leaves the file as it is: after a failure that the run reports, what
   // was written stays for the user to see.
   ~UnfinishedFile();
@@ -29,6 +35,8 @@ class UnfinishedFile {
   void Remove() noexcept;
 
  private:
+  UnfinishedFile(const Folder& folder, std::string name, File&& unnamed);
+
   const Folder& folder_;
   std::string name_;
   File file_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,16 @@ class SplitJobTest : public testing::Test {
   RecordingHost host_;
   split::SplitJob job_{host_};
 };
+
+// The names in `folder`, sorted.
+inline std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 inline std::vector<std::string> Without(std::vector<std::string> events, const std::string& drop) {
   std::erase(events, drop);

@@ -18,20 +18,12 @@ namespace {
 
 using split::SizeUnit;
 using test_support::Exists;
+using test_support::FolderEntries;
 using test_support::PatternBytes;
 using test_support::ReadFile;
 using testing::ElementsAre;
 
 using SplitJob = test_support::SplitJobTest;
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST_F(SplitJob, WorkedExampleWritesThreePiecesTheBatchAndEveryLineInOrder) {
   const std::string source = PatternBytes(2500);

@@ -4,7 +4,9 @@
 // unchanged. The lines go to the file named by FILESPLIT_SYNC_LOG, one a call:
 //   create PATH | writeback PATH | fdatasync PATH | fsync PATH | syncfs PATH
 //   link FROM TO | rename FROM TO
-// where a path is the one the descriptor or the folder descriptor stands for. When
+// where a path is the one the descriptor or the folder descriptor stands for. A file made with
+// no name (O_TMPFILE) is created, for the disk, when it is linked to its first name, so that
+// link is written down as its create. When
 // FILESPLIT_SYNC_KILL_AT is set, the first call whose line holds that text kills the program
 // with SIGKILL right after it, as a power cut or an OOM kill would stop it there.
 #include <dlfcn.h>
@@ -119,7 +121,9 @@ int syncfs(int fd) {
 
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
   static const auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
-  const std::string line = "link " + PathAt(fromDir, from) + " " + PathAt(toDir, to);
+  const bool unnamed = fromDir == AT_FDCWD && std::strncmp(from, "/proc/self/fd/", 14) == 0;
+  const std::string line = unnamed ? "create " + PathAt(toDir, to)
+                                   : "link " + PathAt(fromDir, from) + " " + PathAt(toDir, to);
   const int result = next(fromDir, from, toDir, to, flags);
   if (result == 0) Record(line);
   return result;

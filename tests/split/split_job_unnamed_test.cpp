@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "split/join_batch.h"
+#include "split/split_job.h"
+#include "tests/split/split_job_fixture.h"
+#include "tests/support/unnamed_files_refused.h"
+
+namespace {
+
+using split::SizeUnit;
+using test_support::FolderEntries;
+using test_support::PatternBytes;
+using test_support::ReadFile;
+using test_support::UnnamedFilesRefused;
+using What = UnnamedFilesRefused::What;
+
+struct UnnamedCase {
+  const char* name;
+  What refused;
+  bool namesUnnamedFiles;
+};
+
+class UnnamedPieces : public test_support::SplitJobTest,
+                      public testing::WithParamInterface<UnnamedCase> {};
+
+// Many short pieces are made with no name and named whole; a folder that cannot have them so
+// (vfat, or no /proc) has them created by their names, with the same pieces and the same lines.
+TEST_P(UnnamedPieces, ManyShortPiecesComeOutTheSameWhereverTheyAreMade) {
+  constexpr int kPieces = 300;
+  const std::string source = PatternBytes(kPieces);
+  const UnnamedFilesRefused refusal(GetParam().refused);
+  ASSERT_EQ(job_.Run(RequestFor(source, "1", SizeUnit::Bytes)), split::SplitOutcome::Completed)
+      << host_.status.back();
+
+  std::vector<std::string> expected{"JoinFile.bat"};
+  for (int number = 1; number <= kPieces; ++number) {
+    const std::string name = split::PieceName(number);
+    expected.push_back(name);
+    ASSERT_EQ(ReadFile(piecePath(name)), source.substr(number - 1, 1)) << name;
+    ASSERT_EQ(host_.status.at(2 + number),
+              "Split file " + split::PieceNumberText(number) + "  created  1 Bytes");
+  }
+  EXPECT_EQ(FolderEntries(destination()), expected) << "nothing else, no temporary";
+  EXPECT_EQ(host_.status.back(), "Split process completed successfully");
+  if (GetParam().namesUnnamedFiles) {
+    EXPECT_EQ(UnnamedFilesRefused::Named(), kPieces) << "the pieces were created by name";
+  } else {
+    EXPECT_EQ(UnnamedFilesRefused::Named(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, UnnamedPieces,
+                         testing::Values(UnnamedCase{"NothingRefused", What::Nothing, true},
+                                         UnnamedCase{"NoUnnamedFiles", What::Creating, false},
+                                         UnnamedCase{"NoProcToNameThem", What::Naming, false}),
+                         [](const testing::TestParamInfo<UnnamedCase>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
