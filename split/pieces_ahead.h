@@ -52,7 +52,9 @@ class PiecesAhead {
 
  private:
   // The pieces made and not yet taken, besides the one being written and those that vouch for
-  // the run, each hold one of the process's unfinished marks.
+  // the run, each hold one of the process's unfinished marks. 64 of them keep the makers busy
+  // through a pause of the run's thread of a millisecond or two, such as a repaint of the
+  // window.
   static constexpr std::int32_t kAhead = platform::kMostUnfinishedFiles - 8;
 
   // A piece made, or the failure met making it, waiting to be taken.

@@ -117,8 +117,11 @@ EndingSignalsDeferred::~EndingSignalsDeferred() {
 
 void MarkUnfinished(const Folder& folder, const char* name) noexcept {
   for (Mark& mark : marks) {
+    // Looked at before it is taken, so that the marks in use cost a read each, not a write.
     int free = kFree;
-    if (!mark.folder.compare_exchange_strong(free, kTaking)) continue;
+    if (mark.folder.load() != kFree || !mark.folder.compare_exchange_strong(free, kTaking)) {
+      continue;
+    }
     // A longer name could not have been created.
     std::strncpy(mark.name, name, NAME_MAX);
     mark.name[NAME_MAX] = '\0';

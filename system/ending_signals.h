@@ -10,7 +10,7 @@ class Folder;
 
 // How many files may be marked unfinished at once: a run's pieces made ahead of the one being
 // written, that piece, and the files that vouch for them.
-inline constexpr int kMostUnfinishedFiles = 24;
+inline constexpr int kMostUnfinishedFiles = 72;
 
 // Holds back SIGINT, SIGTERM and SIGHUP while it lives, on any thread: an ending that comes
 // meanwhile only notes itself, and ends the process when the last hold goes, so a file is never
