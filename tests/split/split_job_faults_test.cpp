@@ -419,18 +419,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    "exists)"},
                   .leftover = SomeoneElsesFile("someone else's")},
         // Many short pieces are created ahead of the one being written: a name taken there
-        // fails the run when it gets to that piece, and the pieces made past it go again.
+        // fails the run when it gets to that piece, and the pieces made past it go again. The
+        // name is past the most that can be made ahead of the first piece.
         FaultCase{.name = "PieceNameTakenAheadOfTheRun",
                   .piece = kShortPiece,
                   .sourceLength = kManyShortPieces,
                   .strikeAfter = "Split file 001",
                   .strike =
                       [](FaultRun& t) {
-                        test_support::WriteFile(t.piecePath("SplitFile.050"), "someone else's");
+                        test_support::WriteFile(t.piecePath("SplitFile.090"), "someone else's");
                       },
-                  .linesBeforeError = 3 + 49,
+                  .linesBeforeError = 3 + 89,
                   .number = 58,
-                  .descriptions = {"File already exists (creating '{dst}/SplitFile.050': File "
+                  .descriptions = {"File already exists (creating '{dst}/SplitFile.090': File "
                                    "exists)"},
                   .leftover = SomeoneElsesFile("someone else's")},
         // The source is looked at once for every 4 KiB of short pieces, before the piece
