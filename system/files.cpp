@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -132,9 +133,10 @@ std::optional<File> File::CreateUnnamedIn(const Folder& folder, const std::strin
 bool File::NameIn(const Folder& folder, const std::string& name) const {
   // Linking the descriptor itself (AT_EMPTY_PATH) needs a privilege on kernels before 6.10; its
   // link in /proc does not.
-  const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-  const int linked =
-      ::linkat(AT_FDCWD, self.c_str(), folder.descriptor(), name.c_str(), AT_SYMLINK_FOLLOW);
+  // Made on the stack: this runs for every short piece.
+  char self[32];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
+  const int linked = ::linkat(AT_FDCWD, self, folder.descriptor(), name.c_str(), AT_SYMLINK_FOLLOW);
   return linked == 0;
 }
 

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -121,7 +122,7 @@ int syncfs(int fd) {
 
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
   static const auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
-  const bool unnamed = fromDir == AT_FDCWD && std::strncmp(from, "/proc/self/fd/", 14) == 0;
+  const bool unnamed = fromDir == AT_FDCWD && std::string_view(from).starts_with("/proc/self/fd/");
   const std::string line = unnamed ? "create " + PathAt(toDir, to)
                                    : "link " + PathAt(fromDir, from) + " " + PathAt(toDir, to);
   const int result = next(fromDir, from, toDir, to, flags);

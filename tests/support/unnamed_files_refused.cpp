@@ -9,7 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
+#include <string_view>
 
 namespace test_support {
 
@@ -56,7 +56,7 @@ int openat64(int dir, const char* name, int flags, ...) __attribute__((alias("op
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
   static const auto next = reinterpret_cast<int (*)(int, const char*, int, const char*, int)>(
       ::dlsym(RTLD_NEXT, "linkat"));
-  const bool throughProc = std::strncmp(from, "/proc/self/fd/", 14) == 0;
+  const bool throughProc = std::string_view(from).starts_with("/proc/self/fd/");
   if (throughProc && test_support::refused == UnnamedFilesRefused::What::Naming) {
     errno = ENOENT;
     return -1;
