@@ -118,7 +118,8 @@ bool PiecesAhead::MakeUnnamed(const std::string& name,
   }
   // Cut off by a failure, the piece still gets its name, as one created by its name would have
   // kept what was written.
-  made.piece = platform::UnfinishedFile::Naming(folder_, name, std::move(*unnamed));
+  made.piece =
+      platform::UnfinishedFile::Naming(folder_, name, std::move(*unnamed), descriptorsLinkable_);
   if (copyFailure) std::rethrow_exception(copyFailure);
   if (!made.piece) {
     // Nor can it name them (no /proc): the same.

@@ -86,8 +86,9 @@ class PiecesAhead {
   std::vector<Slot> slots_;
   std::atomic<std::int32_t> claimed_ = 0;
   std::atomic<std::int32_t> taken_ = 0;
-  std::atomic<bool> stopping_ = false;     // the run ended, or a creation failed
-  std::atomic<bool> unnamedWorks_ = true;  // until the folder's file system says otherwise
+  std::atomic<bool> stopping_ = false;            // the run ended, or a creation failed
+  std::atomic<bool> unnamedWorks_ = true;         // until the folder's file system says otherwise
+  std::atomic<bool> descriptorsLinkable_ = true;  // until the kernel refuses to link one
   std::mutex mutex_;
   std::condition_variable changed_;
   std::atomic<int> takerAsleep_ = 0;   // 1 while the taker waits for a piece

@@ -130,14 +130,23 @@ std::optional<File> File::CreateUnnamedIn(const Folder& folder, const std::strin
   return File(fd, folder.PathOf(name));
 }
 
-bool File::NameIn(const Folder& folder, const std::string& name) const {
-  // Linking the descriptor itself (AT_EMPTY_PATH) needs a privilege on kernels before 6.10; its
-  // link in /proc does not.
+bool File::NameIn(const Folder& folder, const std::string& name,
+                  std::atomic<bool>& descriptorLinkable) const {
+  // The descriptor itself where the kernel lets it be linked: from 6.10 it lets the file's
+  // opener, before only a privileged process. Its link in /proc costs a walk through /proc.
+  if (descriptorLinkable.load(std::memory_order_relaxed) &&
+      ::linkat(fd_, "", folder.descriptor(), name.c_str(), AT_EMPTY_PATH) == 0) {
+    return true;
+  }
   // Made on the stack: this runs for every short piece.
   char self[32];
   std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
-  const int linked = ::linkat(AT_FDCWD, self, folder.descriptor(), name.c_str(), AT_SYMLINK_FOLLOW);
-  return linked == 0;
+  if (::linkat(AT_FDCWD, self, folder.descriptor(), name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    return false;
+  }
+  // The same file took the same name this way, so the kernel refused only the descriptor's link.
+  descriptorLinkable.store(false, std::memory_order_relaxed);
+  return true;
 }
 
 File::File(File&& other) noexcept

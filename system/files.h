@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -58,9 +59,12 @@ class File {
   // failure: the caller then creates the file by its name, and that creation tells the reason.
   static std::optional<File> CreateUnnamedIn(const Folder& folder, const std::string& name);
   // Gives a file from CreateUnnamedIn the name `name` in `folder`, never replacing a file that
-  // is there. False, naming nothing, when it cannot: the name is taken, or there is no /proc to
-  // reach the file through.
-  bool NameIn(const Folder& folder, const std::string& name) const;
+  // is there. False, naming nothing, when it cannot: the name is taken, or neither the kernel
+  // nor /proc lets the file be reached. The descriptor's own link is tried while
+  // `descriptorLinkable` holds, and the flag cleared when the kernel refuses it, so that the
+  // files named after it go through /proc at once.
+  bool NameIn(const Folder& folder, const std::string& name,
+              std::atomic<bool>& descriptorLinkable) const;
 
   File(File&& other) noexcept;
   File& operator=(File&& other) noexcept;

@@ -27,12 +27,13 @@ UnfinishedFile::UnfinishedFile(const Folder& folder, std::string name, File&& un
     : folder_(folder), name_(std::move(name)), file_(std::move(unnamed)), marked_(false) {}
 
 std::unique_ptr<UnfinishedFile> UnfinishedFile::Naming(const Folder& folder, std::string name,
-                                                       File&& unnamed) {
+                                                       File&& unnamed,
+                                                       std::atomic<bool>& descriptorLinkable) {
   // Made whole first, so that nothing can fail between the name and the mark.
   std::unique_ptr<UnfinishedFile> named(
       new UnfinishedFile(folder, std::move(name), std::move(unnamed)));
   const EndingSignalsDeferred deferred;
-  if (!named->file_.NameIn(folder, named->name_)) return nullptr;
+  if (!named->file_.NameIn(folder, named->name_, descriptorLinkable)) return nullptr;
   MarkUnfinished(folder, named->name_.c_str());
   named->marked_ = true;
   return named;

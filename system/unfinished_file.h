@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -17,10 +18,12 @@ class UnfinishedFile {
   // Creates `name` in `folder` as File::CreateNewIn does. `folder` must outlive this object.
   UnfinishedFile(const Folder& folder, std::string name);
   // Gives `unnamed` (from File::CreateUnnamedIn, written or not) the name `name` in `folder` and
-  // marks it, as the constructor marks a file it creates. None, naming nothing, when
-  // File::NameIn cannot: the unnamed file then goes when it closes.
+  // marks it, as the constructor marks a file it creates (`descriptorLinkable` as File::NameIn
+  // takes it). None, naming nothing, when File::NameIn cannot: the unnamed file then goes when
+  // it closes.
   static std::unique_ptr<UnfinishedFile> Naming(const Folder& folder, std::string name,
-                                                File&& unnamed);
+                                                File&& unnamed,
+                                                std::atomic<bool>& descriptorLinkable);
   // Clears the mark and leaves the file as it is: after a failure that the run reports, what
   // was written stays for the user to see.
   ~UnfinishedFile();

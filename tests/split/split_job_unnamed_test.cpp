@@ -26,8 +26,9 @@ struct UnnamedCase {
 class UnnamedPieces : public test_support::SplitJobTest,
                       public testing::WithParamInterface<UnnamedCase> {};
 
-// Many short pieces are made with no name and named whole; a folder that cannot have them so
-// (vfat, or no /proc) has them created by their names, with the same pieces and the same lines.
+// Many short pieces are made with no name and named whole, by their descriptors or through /proc,
+// whichever the system allows; a folder that cannot have them so (vfat, or neither way to name
+// them) has them created by their names, with the same pieces and the same lines.
 TEST_P(UnnamedPieces, ManyShortPiecesComeOutTheSameWhereverTheyAreMade) {
   constexpr int kPieces = 300;
   const std::string source = PatternBytes(kPieces);
@@ -52,12 +53,14 @@ TEST_P(UnnamedPieces, ManyShortPiecesComeOutTheSameWhereverTheyAreMade) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, UnnamedPieces,
-                         testing::Values(UnnamedCase{"NothingRefused", What::Nothing, true},
-                                         UnnamedCase{"NoUnnamedFiles", What::Creating, false},
-                                         UnnamedCase{"NoProcToNameThem", What::Naming, false}),
-                         [](const testing::TestParamInfo<UnnamedCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, UnnamedPieces,
+    testing::Values(UnnamedCase{"NothingRefused", What::Nothing, true},
+                    UnnamedCase{"NoUnnamedFiles", What::Creating, false},
+                    // A kernel before 6.10, for a process without privilege.
+                    UnnamedCase{"NoLinkOfADescriptor", What::LinkingDescriptors, true},
+                    UnnamedCase{"NoProc", What::LinkingThroughProc, true},
+                    UnnamedCase{"NeitherWayToNameThem", What::Naming, false}),
+    [](const testing::TestParamInfo<UnnamedCase>& info) { return info.param.name; });
 
 }  // namespace

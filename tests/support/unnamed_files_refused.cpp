@@ -1,6 +1,6 @@
 // Stands in for the C library's openat and linkat in the test program it is linked into, and
-// passes every call on but the creation of a file with no name, or the naming of one through
-// /proc, while an UnnamedFilesRefused says so.
+// passes every call on but the creation of a file with no name, or the naming of one by its
+// descriptor or through /proc, while an UnnamedFilesRefused says so.
 #include "tests/support/unnamed_files_refused.h"
 
 #include <dlfcn.h>
@@ -56,13 +56,18 @@ int openat64(int dir, const char* name, int flags, ...) __attribute__((alias("op
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
   static const auto next = reinterpret_cast<int (*)(int, const char*, int, const char*, int)>(
       ::dlsym(RTLD_NEXT, "linkat"));
+  using What = UnnamedFilesRefused::What;
+  const What what = test_support::refused;
+  const bool byDescriptor = (flags & AT_EMPTY_PATH) != 0 && from[0] == '\0';
   const bool throughProc = std::string_view(from).starts_with("/proc/self/fd/");
-  if (throughProc && test_support::refused == UnnamedFilesRefused::What::Naming) {
+  // Both as the kernel answers: a descriptor it will not link, a path that is not there.
+  if ((byDescriptor && (what == What::LinkingDescriptors || what == What::Naming)) ||
+      (throughProc && (what == What::LinkingThroughProc || what == What::Naming))) {
     errno = ENOENT;
     return -1;
   }
   const int result = next(fromDir, from, toDir, to, flags);
-  if (result == 0 && throughProc) ++test_support::named;
+  if (result == 0 && (byDescriptor || throughProc)) ++test_support::named;
   return result;
 }
 
