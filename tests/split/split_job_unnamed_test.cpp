@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -21,7 +23,20 @@ struct UnnamedCase {
   const char* name;
   What refused;
   bool namesUnnamedFiles;
+  bool needsDescriptorLinks = false;  // named only by linking their descriptors
 };
+
+// Whether the kernel links a descriptor for the process that opened it: from 6.10, or with a
+// privilege.
+bool KernelLinksDescriptors(const std::string& folder) {
+  const int unnamed = ::open(folder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+  if (unnamed < 0) return false;
+  const std::string probe = folder + "/probe";
+  const bool linked = ::linkat(unnamed, "", AT_FDCWD, probe.c_str(), AT_EMPTY_PATH) == 0;
+  ::close(unnamed);
+  if (linked) ::unlink(probe.c_str());
+  return linked;
+}
 
 class UnnamedPieces : public test_support::SplitJobTest,
                       public testing::WithParamInterface<UnnamedCase> {};
@@ -32,6 +47,9 @@ class UnnamedPieces : public test_support::SplitJobTest,
 TEST_P(UnnamedPieces, ManyShortPiecesComeOutTheSameWhereverTheyAreMade) {
   constexpr int kPieces = 300;
   const std::string source = PatternBytes(kPieces);
+  if (GetParam().needsDescriptorLinks && !KernelLinksDescriptors(programFolder())) {
+    GTEST_SKIP() << "this kernel links no descriptor for an unprivileged process (before 6.10)";
+  }
   const UnnamedFilesRefused refusal(GetParam().refused);
   ASSERT_EQ(job_.Run(RequestFor(source, "1", SizeUnit::Bytes)), split::SplitOutcome::Completed)
       << host_.status.back();
@@ -59,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnnamedCase{"NoUnnamedFiles", What::Creating, false},
                     // A kernel before 6.10, for a process without privilege.
                     UnnamedCase{"NoLinkOfADescriptor", What::LinkingDescriptors, true},
-                    UnnamedCase{"NoProc", What::LinkingThroughProc, true},
+                    UnnamedCase{"NoProc", What::LinkingThroughProc, true, true},
                     UnnamedCase{"NeitherWayToNameThem", What::Naming, false}),
     [](const testing::TestParamInfo<UnnamedCase>& info) { return info.param.name; });
 
