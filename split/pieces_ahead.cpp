@@ -122,7 +122,7 @@ bool PiecesAhead::MakeUnnamed(const std::string& name,
       platform::UnfinishedFile::Naming(folder_, name, std::move(*unnamed), descriptorsLinkable_);
   if (copyFailure) std::rethrow_exception(copyFailure);
   if (!made.piece) {
-    // Nor can it name them (no /proc): the same.
+    // Nor can it name them (neither by descriptor nor through /proc): the same.
     unnamedWorks_ = false;
     made.between.clear();
     return false;
