@@ -1,12 +1,15 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "split/join_batch.h"
 #include "split/split_job.h"
+#include "system/files.h"
+#include "system/folder.h"
 #include "tests/split/split_job_fixture.h"
 #include "tests/support/unnamed_files_refused.h"
 
@@ -27,15 +30,14 @@ struct UnnamedCase {
 };
 
 // Whether the kernel links a descriptor for the process that opened it: from 6.10, or with a
-// privilege.
-bool KernelLinksDescriptors(const std::string& folder) {
-  const int unnamed = ::open(folder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
-  if (unnamed < 0) return false;
-  const std::string probe = folder + "/probe";
-  const bool linked = ::linkat(unnamed, "", AT_FDCWD, probe.c_str(), AT_EMPTY_PATH) == 0;
-  ::close(unnamed);
-  if (linked) ::unlink(probe.c_str());
-  return linked;
+// privilege. Asked the way a run asks, which clears the flag when only /proc named the probe.
+bool KernelLinksDescriptors(const std::string& folderPath) {
+  const platform::Folder folder = platform::Folder::Open(folderPath);
+  std::optional<platform::File> probe = platform::File::CreateUnnamedIn(folder, "probe");
+  std::atomic<bool> descriptorLinkable = true;
+  if (!probe || !probe->NameIn(folder, "probe", descriptorLinkable)) return false;
+  ::unlinkat(folder.descriptor(), "probe", 0);
+  return descriptorLinkable;
 }
 
 class UnnamedPieces : public test_support::SplitJobTest,

@@ -21,7 +21,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <string_view>
+
+#include "tests/support/unnamed_links.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ int syncfs(int fd) {
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
   static const auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
   const bool unnamed =
-      ((flags & AT_EMPTY_PATH) != 0 && from[0] == '\0') ||
-      (fromDir == AT_FDCWD && std::string_view(from).starts_with("/proc/self/fd/"));
+      test_support::LinksADescriptor(from, flags) || test_support::LinksThroughProc(fromDir, from);
   const std::string line = unnamed ? "create " + PathAt(toDir, to)
                                    : "link " + PathAt(fromDir, from) + " " + PathAt(toDir, to);
   const int result = next(fromDir, from, toDir, to, flags);

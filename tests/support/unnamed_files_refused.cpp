@@ -9,7 +9,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <string_view>
+
+#include "tests/support/unnamed_links.h"
 
 namespace test_support {
 
@@ -58,8 +59,8 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) 
       ::dlsym(RTLD_NEXT, "linkat"));
   using What = UnnamedFilesRefused::What;
   const What what = test_support::refused;
-  const bool byDescriptor = (flags & AT_EMPTY_PATH) != 0 && from[0] == '\0';
-  const bool throughProc = std::string_view(from).starts_with("/proc/self/fd/");
+  const bool byDescriptor = test_support::LinksADescriptor(from, flags);
+  const bool throughProc = test_support::LinksThroughProc(fromDir, from);
   // Both as the kernel answers: a descriptor it will not link, a path that is not there.
   if ((byDescriptor && (what == What::LinkingDescriptors || what == What::Naming)) ||
       (throughProc && (what == What::LinkingThroughProc || what == What::Naming))) {
