@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <variant>
@@ -277,23 +278,44 @@ FormControls BuildForm(QWidget& window, const FormDesign& design, const ControlK
 
 namespace {
 
+// The window's frame as the window system last told of it. The widget keeps a copy of the
+// frame's size of its own, which it may have taken before the manager framed the window and
+// then kept; the window system's window always asks again once the manager has changed it.
+QRect FrameOf(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle != nullptr ? handle->frameGeometry() : window.frameGeometry();
+}
+
+bool Framed(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle != nullptr && handle->frameGeometry() != handle->geometry();
+}
+
 // Where the window's frame stands when it is centred on its owner, or on the screen.
 QRect CentredFrame(const QWidget& window, const QWidget* owner) {
-  const QRect area = owner != nullptr && owner->isVisible() ? owner->frameGeometry()
+  const QRect area = owner != nullptr && owner->isVisible() ? FrameOf(*owner)
                                                             : window.screen()->availableGeometry();
-  QRect frame = window.frameGeometry();
+  QRect frame = FrameOf(window);
   frame.moveCenter(area.center());
   return frame;
 }
 
 void PlaceAtCentre(QWidget& window, const QWidget* owner) {
-  window.move(CentredFrame(window, owner).topLeft());
+  const QPoint corner = CentredFrame(window, owner).topLeft();
+  if (QWindow* handle = window.windowHandle()) {
+    handle->setFramePosition(corner);
+  } else {
+    window.move(corner);
+  }
 }
 
 // A window manager frames a new window only after it is mapped, so a window centred at once is
 // centred without its frame; and the first move Qt reports once the frame is known may still
 // give the old place. So the window is centred again at every move in which its frame stands
 // elsewhere, for the moment the manager takes to place it; then a person may move it freely.
+// A manager that frames the window where it stands reports no move, and Qt may have been asked
+// of the frame before the manager put it there; so until the frame is known it is also looked
+// for a few times a second.
 class CentreWhenFramed : public QObject {
  public:
   static constexpr const char* kName = "centreWhenFramed";
@@ -302,32 +324,49 @@ class CentreWhenFramed : public QObject {
       : QObject(&window), window_(window), owner_(owner) {
     setObjectName(kName);
     window.installEventFilter(this);
+    // A window without the manager's frame is centred as it stands.
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+    lookForFrame_.setInterval(kLookForFrameEvery);
+    connect(&lookForFrame_, &QTimer::timeout, this, [this] {
+      if (++looks_ > kMostLooks) lookForFrame_.stop();
+      if (window_.isVisible()) CentreOnceFramed();
+    });
+    lookForFrame_.start();
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A manager that keeps the window where it asked to be moves nothing; the window learns of
     // its frame at the latest when the manager activates it.
-    if (watched != &window_ ||
-        (event->type() != QEvent::Move && event->type() != QEvent::WindowActivate)) {
-      return false;
-    }
-    const QRect frame = window_.frameGeometry();
-    if (frame == window_.geometry()) return false;  // not framed yet
-    if (!settling_) {
-      settling_ = true;
-      QTimer::singleShot(kSettleTime, this, &QObject::deleteLater);
-    }
-    if (frame.topLeft() != CentredFrame(window_, owner_).topLeft() && placed_++ < kMostPlacings) {
-      PlaceAtCentre(window_, owner_);
+    if (watched == &window_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
+      CentreOnceFramed();
     }
     return false;
   }
 
  private:
+  void CentreOnceFramed() {
+    if (!Framed(window_)) return;
+    lookForFrame_.stop();
+    if (!settling_) {
+      settling_ = true;
+      QTimer::singleShot(kSettleTime, this, &QObject::deleteLater);
+    }
+    if (FrameOf(window_).topLeft() != CentredFrame(window_, owner_).topLeft() &&
+        placed_++ < kMostPlacings) {
+      PlaceAtCentre(window_, owner_);
+    }
+  }
+
   static constexpr std::chrono::milliseconds kSettleTime{1000};
   static constexpr int kMostPlacings = 4;  // never fight a manager that places windows its way
+  // Where no manager frames windows, the looking ends after ten seconds.
+  static constexpr std::chrono::milliseconds kLookForFrameEvery{50};
+  static constexpr int kMostLooks = 200;
   QWidget& window_;
   QPointer<const QWidget> owner_;
+  QTimer lookForFrame_;
+  int looks_ = 0;
   bool settling_ = false;
   int placed_ = 0;
 };
