@@ -17,10 +17,8 @@ command -v openbox >/dev/null ||
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # The manager has taken the screen once it names itself on the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+within 300 manages || { echo "FAIL: openbox did not take the screen:"; cat "$work/openbox.log"; exit 1; }
 
 # The program makes its SplitFile<N> folders beside itself, so it runs from a copy of its own.
 mkdir "$work/program"
@@ -33,7 +31,7 @@ pids+=($app)
 
 wait_for_window() {  # wait_for_window NAME
   window_named "$1" "$app" ||
-    { echo "FAIL: no window '$1' appeared:"; cat "$work/program.log"; exit 1; }
+    { echo "FAIL: no window '$1' appeared:"; cat "$work/program.log"; exit 1; } >&2
 }
 
 # The outer frame as "left top width height": the window's client area where xwininfo finds it
@@ -89,7 +87,7 @@ state=$(xprop -id "$about" _NET_WM_STATE)
 echo "About: $state"
 grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" || { echo "FAIL: About shows in the task bar"; exit 1; }
 
-fail() { echo "FAIL: $*"; cat "$work/program.log"; exit 1; }
+fail() { echo "FAIL: $*"; cat "$work/program.log"; echo "openbox:"; cat "$work/openbox.log"; exit 1; }
 
 # No maximize where the design has none: the manager's allowed actions say what it offers.
 no_maximize() {  # no_maximize WHAT WINDOW

@@ -10,13 +10,37 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A step that fails under `set -e` says which, rather than ending the script without a word.
+trap 'echo "FAIL: line $LINENO of $0: $BASH_COMMAND"' ERR
 
-# The server picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+# The server writes its display's number once it is ready. The number is picked at random from a
+# wide range rather than the lowest free one, which may be a server's that another test is just
+# stopping: clients then reach that one, and lose it. A number that is taken ends the server at
+# once, and another is tried.
+answers() { xprop -root >/dev/null 2>&1; }
+start_x_server() {
+  unset DISPLAY
+  : >"$work/display"
+  Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" &
+  x_server=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$x_server" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || return 1
+  export DISPLAY=:$(cat "$work/display")
+  for _ in $(seq 100); do answers && return 0; sleep 0.1; done
+  return 1
+}
+for _ in $(seq 5); do
+  start_x_server && break
+  kill "$x_server" 2>/dev/null || true
+  wait "$x_server" 2>/dev/null || true
+done
+pids+=("$x_server")
+answers || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 export QT_QPA_PLATFORM=xcb
 # A session's private runtime folder, as a desktop login gives one.
 mkdir -m 0700 "$work/runtime"
