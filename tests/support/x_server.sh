@@ -17,7 +17,7 @@ trap 'echo "FAIL: line $LINENO of $0: $BASH_COMMAND"' ERR
 # wide range rather than the lowest free one, which may be a server's that another test is just
 # stopping: clients then reach that one, and lose it. A number that is taken ends the server at
 # once, and another is tried.
-answers() { xprop -root >/dev/null 2>&1; }
+answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
 start_x_server() {
   unset DISPLAY
   : >"$work/display"
