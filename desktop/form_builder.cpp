@@ -286,11 +286,6 @@ QRect FrameOf(const QWidget& window) {
   return handle != nullptr ? handle->frameGeometry() : window.frameGeometry();
 }
 
-bool Framed(const QWidget& window) {
-  const QWindow* handle = window.windowHandle();
-  return handle != nullptr && handle->frameGeometry() != handle->geometry();
-}
-
 // Where the window's frame stands when it is centred on its owner, or on the screen.
 QRect CentredFrame(const QWidget& window, const QWidget* owner) {
   const QRect area = owner != nullptr && owner->isVisible() ? FrameOf(*owner)
@@ -300,8 +295,7 @@ QRect CentredFrame(const QWidget& window, const QWidget* owner) {
   return frame;
 }
 
-void PlaceAtCentre(QWidget& window, const QWidget* owner) {
-  const QPoint corner = CentredFrame(window, owner).topLeft();
+void MoveFrameTo(QWidget& window, QPoint corner) {
   if (QWindow* handle = window.windowHandle()) {
     handle->setFramePosition(corner);
   } else {
@@ -346,16 +340,17 @@ class CentreWhenFramed : public QObject {
 
  private:
   void CentreOnceFramed() {
-    if (!Framed(window_)) return;
+    const QWindow* handle = window_.windowHandle();
+    if (handle == nullptr) return;
+    const QRect frame = handle->frameGeometry();
+    if (frame == handle->geometry()) return;  // not framed yet
     lookForFrame_.stop();
     if (!settling_) {
       settling_ = true;
       QTimer::singleShot(kSettleTime, this, &QObject::deleteLater);
     }
-    if (FrameOf(window_).topLeft() != CentredFrame(window_, owner_).topLeft() &&
-        placed_++ < kMostPlacings) {
-      PlaceAtCentre(window_, owner_);
-    }
+    const QPoint centred = CentredFrame(window_, owner_).topLeft();
+    if (frame.topLeft() != centred && placed_++ < kMostPlacings) MoveFrameTo(window_, centred);
   }
 
   static constexpr std::chrono::milliseconds kSettleTime{1000};
@@ -376,7 +371,7 @@ class CentreWhenFramed : public QObject {
 void CentreWindow(QWidget& window, const QWidget* owner) {
   // Where the compositor places the windows, it puts a window over the one it belongs to.
   if (!ProgramPlacesWindows()) return;
-  PlaceAtCentre(window, owner);
+  MoveFrameTo(window, CentredFrame(window, owner).topLeft());
   if (window.findChild<QObject*>(QLatin1String(CentreWhenFramed::kName),
                                  Qt::FindDirectChildrenOnly) == nullptr) {
     new CentreWhenFramed(window, owner);

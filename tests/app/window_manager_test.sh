@@ -14,11 +14,23 @@ source "$(dirname "$0")/../support/real_client.sh"
 command -v openbox >/dev/null ||
   { echo "SKIP: openbox is not installed (scripts/install-dependencies.sh installs it)"; exit "$skip_code"; }
 
+# A failure says what failed, with what the program and the manager wrote; on standard error, so
+# that it is seen from within a $(...) too.
+fail() {
+  {
+    echo "FAIL: $*"
+    [ -e "$work/program.log" ] && cat "$work/program.log"
+    echo "openbox:"
+    cat "$work/openbox.log"
+  } >&2
+  exit 1
+}
+
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # The manager has taken the screen once it names itself on the root window.
 manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-within 300 manages || { echo "FAIL: openbox did not take the screen:"; cat "$work/openbox.log"; exit 1; }
+within 300 manages || fail "openbox did not take the screen"
 
 # The program makes its SplitFile<N> folders beside itself, so it runs from a copy of its own.
 mkdir "$work/program"
@@ -30,8 +42,7 @@ app=$!
 pids+=($app)
 
 wait_for_window() {  # wait_for_window NAME
-  window_named "$1" "$app" ||
-    { echo "FAIL: no window '$1' appeared:"; cat "$work/program.log"; exit 1; } >&2
+  window_named "$1" "$app" || fail "no window '$1' appeared"
 }
 
 # The outer frame as "left top width height": the window's client area where xwininfo finds it
@@ -68,8 +79,7 @@ centred_on() {  # centred_on WHAT "l t w h" "l t w h"
   read -r L T W H <<<"$3"
   local dx=$(((2 * l + w) - (2 * L + W))) dy=$(((2 * t + h) - (2 * T + H)))
   echo "$1: frame $2, centred on $3: off by (${dx}, ${dy}) half pixels"
-  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
-    { echo "FAIL: $1 is not centred"; cat "$work/program.log"; exit 1; }
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "$1 is not centred"
 }
 
 main=$(wait_for_window 'Varnek')
@@ -85,9 +95,7 @@ settled "$main"
 centred_on "About" "$(frame_of "$about")" "$(frame_of "$main")"
 state=$(xprop -id "$about" _NET_WM_STATE)
 echo "About: $state"
-grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" || { echo "FAIL: About shows in the task bar"; exit 1; }
-
-fail() { echo "FAIL: $*"; cat "$work/program.log"; echo "openbox:"; cat "$work/openbox.log"; exit 1; }
+grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" || fail "About shows in the task bar"
 
 # No maximize where the design has none: the manager's allowed actions say what it offers.
 no_maximize() {  # no_maximize WHAT WINDOW

@@ -13,26 +13,31 @@ trap cleanup EXIT
 # A step that fails under `set -e` says which, rather than ending the script without a word.
 trap 'echo "FAIL: line $LINENO of $0: $BASH_COMMAND"' ERR
 
+within() {  # within TENTHS COMMAND...: tries the command every tenth of a second until it succeeds
+  local tries=$1
+  shift
+  for ((; tries > 0; tries--)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The server writes its display's number once it is ready. The number is picked at random from a
 # wide range rather than the lowest free one, which may be a server's that another test is just
-# stopping: clients then reach that one, and lose it. A number that is taken ends the server at
-# once, and another is tried.
+# stopping: clients reach that one while it still listens, and lose it. A number that is taken
+# ends the server at once, and another is tried, as is one that answers no client.
 answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+written_or_ended() { [ -s "$work/display" ] || ! kill -0 "$x_server" 2>/dev/null; }
 start_x_server() {
   unset DISPLAY
   : >"$work/display"
   Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
     3>"$work/display" 2>"$work/xvfb.log" &
   x_server=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$x_server" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || return 1
+  within 100 written_or_ended && [ -s "$work/display" ] || return 1
   export DISPLAY=:$(cat "$work/display")
-  for _ in $(seq 100); do answers && return 0; sleep 0.1; done
-  return 1
+  within 100 answers
 }
 for _ in $(seq 5); do
   start_x_server && break
@@ -48,16 +53,6 @@ export XDG_RUNTIME_DIR=$work/runtime
 # The X keyboard library hands strndup a name that fills its buffer to the last byte, which strict
 # string checks report as an overflow; that check is for our code, not the system's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0"
-
-within() {  # within TENTHS COMMAND...: tries the command every tenth of a second until it succeeds
-  local tries=$1
-  shift
-  for ((; tries > 0; tries--)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The first visible window whose name matches NAME, waited for up to a minute (a start under the sanitizers is slow), but not once the
 # process PID (if given) has ended; nothing when none appears.
